@@ -4,7 +4,7 @@
 set -euo pipefail
 
 TAGLUND_PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang lld libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
   libcurl4-openssl-dev libgl-dev fonts-liberation2 libqt6svg6
 )

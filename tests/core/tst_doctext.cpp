@@ -1,5 +1,6 @@
 #include "core/editor.h"
 #include "core/text/doctext.h"
+#include "core/text/fortrydtrin.h"
 
 #include <QTextDocument>
 #include <QtTest>
@@ -188,6 +189,89 @@ private slots:
     {
         Doc d(QString::fromUtf8("a\u00A0b"));
         QCOMPARE(d.text.Text(), QString::fromUtf8("a\u00A0b"));
+    }
+
+    // A command's writes inside one step: every read between them sees the
+    // writes before it, and one undo gives the text back as it was.
+    void oneStep_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("ops");     // "i N text", "s N text", "d N", "c N" (caret), "t text" (SelText)
+        QTest::addColumn<QStringList>("seen");    // what Lines() reads after each op
+        QTest::addRow("insert lines one by one")
+            << "a\nb" << QStringList{"i 1 x", "i 2 y", "i 4 z"}
+            << QStringList{"a|x|b", "a|x|y|b", "a|x|y|b|z"};
+        QTest::addRow("replace the caret's line, then insert after it")
+            << "<p>\n\n</p>" << QStringList{"s 1 <table>", "i 2 <tr>", "i 3 </table>"}
+            << QStringList{"<p>|<table>|</p>", "<p>|<table>|<tr>|</p>", "<p>|<table>|<tr>|</table>|</p>"};
+        QTest::addRow("delete, then write at the caret")
+            << "a\nb\nc" << QStringList{"d 1", "c 1", "t <br>"}
+            << QStringList{"a|c", "a|c", "a<br>|c"};
+        QTest::addRow("empty document")
+            << "" << QStringList{"i 0 one", "i 1 two", "s 0 first"}
+            << QStringList{"one", "one|two", "first|two"};
+    }
+    void oneStep()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, ops);
+        QFETCH(QStringList, seen);
+        Doc d(start);
+        const QString before = d.text.Text();
+        {
+            TFortrydTrin step(d.text);
+            for (int k = 0; k < ops.size(); ++k) {
+                const QString op = ops[k];
+                const int n = op.section(u' ', 1, 1).toInt();
+                const QString arg = op.section(u' ', 2);
+                switch (op[0].toLatin1()) {
+                case 'i': d.text.insertLine(n, arg); break;
+                case 's': d.text.setLine(n, arg); break;
+                case 'd': d.text.deleteLine(n); break;
+                case 'c': d.text.setSelStart(n); break;
+                case 't': d.text.setSelText(op.section(u' ', 1)); break;
+                }
+                QCOMPARE(d.text.Lines().join(u'|'), seen[k]);
+                QCOMPARE(d.text.LineCount(), int(seen[k].count(u'|') + 1));
+                QCOMPARE(d.text.Text(), QString(seen[k]).replace(u'|', QLatin1String("\r\n")));
+            }
+        }
+        QVERIFY(d.doc.isUndoAvailable());
+        d.doc.undo();
+        QCOMPARE(d.text.Text(), before);
+        QVERIFY(!d.doc.isUndoAvailable());
+    }
+
+    // The same in an editor that splits long lines, where the line table is
+    // kept paragraph by paragraph.
+    void oneStepInASplittingEditor()
+    {
+        struct NoEvents : TEditorEvents {} events;
+        TPlainEditor ed(&events);
+        ed.setFont(QFont("Liberation Mono", 10));
+        ed.resize(220, 300);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        const QString para = QString("word ").repeated(40).trimmed();
+        ed.setPlainText("first\n" + para + "\nlast");
+        TDocText t(ed.document(), &ed);
+        const int lines = t.LineCount();
+        {
+            TFortrydTrin step(t);
+            t.insertLine(0, "top");
+            QCOMPARE(t.LineCount(), lines + 1);
+            QCOMPARE(t.Line(1), QString("first"));
+            t.insertLine(t.LineCount(), para);
+            QCOMPARE(t.LineCount(), 2 * lines - 2 + 1);
+            QString tail;
+            for (int i = lines + 1; i < t.LineCount(); ++i)
+                tail += t.Line(i);
+            QCOMPARE(tail, para);
+            QVERIFY(t.Text().endsWith("last\r\n" + para));
+        }
+        ed.undo();
+        QCOMPARE(t.Text(), QString("first\r\n" + para + "\r\nlast"));
+        QCOMPARE(t.LineCount(), lines);
     }
 
     // While the editor splits lines, a long paragraph is several lines.

@@ -101,6 +101,8 @@ TDocText::TDocText(QTextDocument *doc, TCaretHost *host)
 
 TDocText::~TDocText()
 {
+    if (m_stepDepth > 0)
+        m_stepCursor.endEditBlock();
     QObject::disconnect(m_watch);
     QObject::disconnect(m_blockWatch);
 }
@@ -108,6 +110,32 @@ TDocText::~TDocText()
 QTextCursor TDocText::cursor() const
 {
     return m_host ? m_host->caret() : m_ownCursor;
+}
+
+void TDocText::beginStep()
+{
+    if (m_stepDepth++ == 0) {
+        m_stepCursor = QTextCursor(m_doc);
+        m_stepCursor.beginEditBlock();
+    }
+}
+
+void TDocText::endStep()
+{
+    if (m_stepDepth == 0 || --m_stepDepth > 0)
+        return;
+    m_stepCursor.endEditBlock();
+    m_stepCursor = QTextCursor();
+}
+
+// Inside a step Qt reports no change until the step ends: the text caches
+// and the line table would otherwise answer from before the write.
+void TDocText::edited()
+{
+    if (m_stepDepth == 0)
+        return;
+    ++m_revision;
+    m_tableBuilt = false;
 }
 
 void TDocText::apply(const QTextCursor &c)
@@ -144,6 +172,7 @@ void TDocText::setText(const QString &text)
     c.select(QTextCursor::Document);
     c.insertText(toEditorBreaks(text));
     c.endEditBlock();
+    edited();
     c.setPosition(0);
     apply(c);
     m_doc->setModified(true);
@@ -185,6 +214,7 @@ void TDocText::setSelText(const QString &text)
 {
     QTextCursor c = cursor();
     c.insertText(toEditorBreaks(text));
+    edited();
     c.clearSelection();
     apply(c);
 }
@@ -406,6 +436,7 @@ void TDocText::replaceRange(int from, int to, const QString &text)
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
     c.insertText(toEditorBreaks(text));
+    edited();
 }
 
 void TDocText::setLine(int i, const QString &text)

@@ -52,6 +52,14 @@ public:
 
     QTextDocument *document() const { return m_doc; }
 
+    // Every change between beginStep and the matching endStep is one undo
+    // step of the document. Qt holds back its change signals until the step
+    // ends, so reads inside a step forget what they cached after each write.
+    // Use TFortrydTrin (fortrydtrin.h) rather than calling these directly.
+    void beginStep();
+    void endStep();
+    bool inStep() const { return m_stepDepth > 0; }
+
     QString Text() const;
     void setText(const QString &text);
 
@@ -113,6 +121,7 @@ private:
     void blocksChanged(int pos, int added);
     bool place(int line, LinePlace &out) const;
     void replaceRange(int from, int to, const QString &text);
+    void edited();
 
     QTextDocument *m_doc;
     TCaretHost *m_host;
@@ -135,6 +144,8 @@ private:
     mutable int m_textRevision = -1;
     mutable QString m_flatCache;  // caret offsets: breaks as '\n', for FindText
     mutable int m_flatRevision = -1;
+    int m_stepDepth = 0;
+    QTextCursor m_stepCursor;
 };
 
 // Turns line breaks in text being inserted into the editor's own (one
