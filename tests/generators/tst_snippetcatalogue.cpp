@@ -10,6 +10,8 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTextDocument>
 #include <QWidget>
@@ -142,37 +144,78 @@ QString joined(const QString &a, const QString &b)
     return a.isEmpty() ? b : a + QStringLiteral(" > ") + b;
 }
 
-// What the item leaves by its kind's rule, from its own table row.
-QString efterRegel(const TSnippet &s)
+const char *kindName(TSnippetKind k)
 {
-    const QString a = u8(s.a), b = u8(s.b);
-    const QString ud = QStringLiteral("ab\n%1\ncd");
-    switch (s.kind) {
-    case TSnippetKind::Pair:
-        return ud.arg(a + u'|' + b);
-    case TSnippetKind::Single:
-    case TSnippetKind::Text:
-        return ud.arg(a + u'|');
-    case TSnippetKind::Block:
-    case TSnippetKind::CaseBlock:
-        return ud.arg(a + QStringLiteral("\n|\n") + b);
-    case TSnippetKind::CssBlock:
-        return ud.arg(a + QStringLiteral("\n|\n") + b + u'\n');
-    case TSnippetKind::OpenBlock:
-        return ud.arg(a + QStringLiteral("\n|"));
-    case TSnippetKind::BlockPair:
-        return ud.arg(a + u'\n' + u8(s.c) + u'|' + u8(s.d) + u'\n' + b);
-    case TSnippetKind::Attribute:
-        return QStringLiteral("<p>\n<div ") + a + QStringLiteral("=\"|\">\n</p>");
-    case TSnippetKind::Help:
-        return QStringLiteral("help:") + a + u'|' + b;
-    case TSnippetKind::VbsEntry:
-        return QStringLiteral("help:VBS|") + a;
-    case TSnippetKind::Command:
-    case TSnippetKind::Separator:
-        break;
+    switch (k) {
+    case TSnippetKind::Pair: return "Pair";
+    case TSnippetKind::Single: return "Single";
+    case TSnippetKind::Text: return "Text";
+    case TSnippetKind::Block: return "Block";
+    case TSnippetKind::CssBlock: return "CssBlock";
+    case TSnippetKind::CaseBlock: return "CaseBlock";
+    case TSnippetKind::OpenBlock: return "OpenBlock";
+    case TSnippetKind::BlockPair: return "BlockPair";
+    case TSnippetKind::Attribute: return "Attribute";
+    case TSnippetKind::Help: return "Help";
+    case TSnippetKind::VbsEntry: return "VbsEntry";
+    case TSnippetKind::Command: return "Command";
+    case TSnippetKind::Separator: return "Separator";
     }
-    return {};
+    return "?";
+}
+
+// The checked-in listing of every item: menu path, caption, kind, the text
+// the document holds afterwards (line breaks as "\n") and the caret as
+// line,column; information items name what they open instead. It was made
+// once and checked against the catalogue's tables by hand; nothing here
+// writes it.
+struct Listing {
+    QString kind, text, caret;
+};
+QString listingPath()
+{
+    return QDir(QStringLiteral(TAGLUND_TESTDATA)).filePath(QStringLiteral("snippetkatalog.txt"));
+}
+std::map<QString, Listing> readListing(QString *error)
+{
+    std::map<QString, Listing> out;
+    QFile f(listingPath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("no listing ") + listingPath();
+        return out;
+    }
+    int n = 0;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        ++n;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList c = line.split(u'\t');
+        if (c.size() != 5) {
+            *error = QStringLiteral("listing line %1 has %2 columns").arg(n).arg(c.size());
+            return {};
+        }
+        const QString key = c[0].isEmpty() ? c[1] : c[0] + QStringLiteral(" > ") + c[1];
+        if (out.count(key)) {
+            *error = QStringLiteral("listing names %1 twice").arg(key);
+            return {};
+        }
+        out[key] = {c[2], c[3], c[4]};
+    }
+    return out;
+}
+
+// A marked result ("|" at the caret) as the listing's text and caret.
+Listing asListing(const QString &kind, const QString &marked)
+{
+    if (marked.startsWith(QStringLiteral("help:")))
+        return {kind, marked, QStringLiteral("-")};
+    const qsizetype at = marked.indexOf(u'|');
+    const QString before = marked.left(at);
+    const int line = int(before.count(u'\n')) + 1;
+    const int column = int(at - (before.lastIndexOf(u'\n') + 1)) + 1;
+    QString text = QString(marked).remove(at, 1);
+    text.replace(u'\n', QStringLiteral("\\n"));
+    return {kind, text, QStringLiteral("%1,%2").arg(line).arg(column)};
 }
 
 } // namespace
@@ -251,13 +294,13 @@ private slots:
     }
 
     // The rows come from the catalogue's tables; every one must be in the
-    // built menus, and its result must follow its kind's rule and, where
-    // one is written by hand, equal that.
+    // built menus, and its kind, text and caret must be the listing's and,
+    // where one is written out here, equal that.
     void everyItem_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QString>("kind");
         int rows = 0;
         for (const TSnippetMenu &m : snippetMenus()) {
             for (const TSnippet &s : m.items) {
@@ -268,7 +311,7 @@ private slots:
                     path = joined(path, sub);
                 path = joined(path, u8(s.caption));
                 const QString start = s.kind == TSnippetKind::Attribute ? kTag : kTom;
-                QTest::newRow(qPrintable(path)) << path << start << efterRegel(s);
+                QTest::newRow(qPrintable(path)) << path << start << QString::fromLatin1(kindName(s.kind));
                 ++rows;
             }
         }
@@ -279,13 +322,34 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, start);
-        QFETCH(QString, regel);
+        QFETCH(QString, kind);
         QVERIFY2(m_actions.count(path), "not in the built menus");
         const QString got = run(m_actions.at(path), start);
-        QCOMPARE(got, regel);
+        QString error;
+        const std::map<QString, Listing> listing = readListing(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Listing actual = asListing(kind, got);
+        const auto want = listing.find(path);
+        const QString line = path.section(QStringLiteral(" > "), 0, -2) + u'\t' + path.section(QStringLiteral(" > "), -1)
+                             + u'\t' + actual.kind + u'\t' + actual.text + u'\t' + actual.caret;
+        QVERIFY2(want != listing.end(), qPrintable(QStringLiteral("not in the listing; the code gives:\n") + line));
+        QVERIFY2(want->second.kind == actual.kind && want->second.text == actual.text
+                     && want->second.caret == actual.caret,
+                 qPrintable(QStringLiteral("the code gives:\n") + line));
         const auto hand = handSkrevet().find(path);
         if (hand != handSkrevet().end())
             QCOMPARE(got, hand->second);
+    }
+
+    // The listing holds exactly the menus' items: nothing it names is gone.
+    void listingNamesOnlyRealItems()
+    {
+        QString error;
+        const std::map<QString, Listing> listing = readListing(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(listing.size(), size_t(222));
+        for (const auto &[path, l] : listing)
+            QVERIFY2(m_actions.count(path), qPrintable(QStringLiteral("listed, but no such item: ") + path));
     }
 
     // The hand-written column names real items, across every menu and kind.
