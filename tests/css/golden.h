@@ -1,6 +1,8 @@
 #pragma once
 // Golden files: the expected lines of a case, one per line. Running a test
-// with TAGLUND_UPDATE_GOLDEN=1 writes the files afresh for review.
+// with TAGLUND_REGEN_GOLDEN=1 writes the files afresh for review.
+#include "support/goldenswitch.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QtTest>
@@ -15,7 +17,7 @@ inline QString goldenPath(const QString &name)
 inline bool compareGolden(const QString &name, const QStringList &actual)
 {
     const QString path = goldenPath(name);
-    if (qEnvironmentVariableIsSet("TAGLUND_UPDATE_GOLDEN")) {
+    if (regenerateGoldens()) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return false;

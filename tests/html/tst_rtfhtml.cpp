@@ -5,6 +5,7 @@
 #include "core/text/textfile.h"
 #include "html/htmludskrivning.h"
 #include "html/rtfhtml.h"
+#include "support/goldenswitch.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -78,12 +79,12 @@ QString goldenPath(const QString &name)
     return QDir(QStringLiteral(TAGLUND_TESTDATA)).filePath(QStringLiteral("rtfhtml/") + name);
 }
 
-// Compares with the golden file; TAGLUND_UPDATE_GOLDEN=1 writes it instead.
+// Compares with the golden file; the suite's golden switch writes it instead.
 void compareGolden(const QStringList &lines, const QString &name)
 {
     const QString path = goldenPath(name);
     const QByteArray got = (lines.join(u'\n') + u'\n').toUtf8();
-    if (qEnvironmentVariableIntValue("TAGLUND_UPDATE_GOLDEN") == 1)
+    if (test::regenerateGoldens())
         test::writeAll(path, got);
     const QByteArray want = test::readAll(path);
     QVERIFY2(!want.isEmpty(), qPrintable(QStringLiteral("no golden file ") + path));

@@ -6,6 +6,7 @@
 #include "core/text/textfile.h"
 #include "script/winscript.h"
 #include "structures/struktur.h"
+#include "support/goldenswitch.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -103,11 +104,11 @@ inline QStringList runCase(const QString &folder, const TStruktur &shipped)
     return outcomeLines(a, messages);
 }
 
-// Compares with the folder's expected.txt; with TAGLUND_REGEN_GOLDEN set the
+// Compares with the folder's expected.txt; with TAGLUND_REGEN_GOLDEN=1 the
 // actual outcome is written there instead (to be reviewed before committing).
 inline QString compareWithExpected(const QString &file, const QStringList &actual)
 {
-    if (qEnvironmentVariableIsSet("TAGLUND_REGEN_GOLDEN")) {
+    if (regenerateGoldens()) {
         TextFile::writeLines(file, actual);
         return QString();
     }

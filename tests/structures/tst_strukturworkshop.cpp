@@ -2,13 +2,14 @@
 // golden case names an operation, the answers given to its questions, and a
 // folder holding what it must change (changes.txt), the bytes of every file
 // it writes (files/), and the questions and messages shown (dialog.txt).
-// TAGLUND_REGOLD=1 writes the folders from what the engine does.
+// TAGLUND_REGEN_GOLDEN=1 writes the folders from what the engine does.
 #include "konstruktoerhelp.h"
 #include "core/text/paths.h"
 #include "strukturtesthelp.h"
 #include "structures/strukturlib.h"
 #include "structures/strukturside.h"
 #include "structures/strukturworkshop.h"
+#include "support/goldenswitch.h"
 #include "ui/questions.h"
 
 #include <QSignalSpy>
@@ -208,7 +209,7 @@ private slots:
         const QString dialog = dialogText(script, in.root.path());
 
         const QString dir = konstruktoerData(c.name);
-        if (qEnvironmentVariableIsSet("TAGLUND_REGOLD")) {
+        if (regenerateGoldens()) {
             QDir(dir).removeRecursively();
             writeAll(dir + "/changes.txt", (changed.join(u'\n') + u'\n').toUtf8());
             writeAll(dir + "/dialog.txt", dialog.toUtf8());
