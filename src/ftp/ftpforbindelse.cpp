@@ -24,6 +24,10 @@ QStringList connectionLines(const TFtpForbindelse &c)
         .text(c.passwordPaaDisk())
         .text(c.mappe)
         .flag(c.gemPassword)
+        .flag(c.passiv)
+        .number(int(c.protokol))
+        .text(c.noeglefil)
+        .flag(c.uploadVedGem)
         .lines();
 }
 
@@ -31,9 +35,29 @@ QStringList connectionLines(const TFtpForbindelse &c)
 void readConnection(SettingsReader &r, TFtpForbindelse &c)
 {
     bool flag = false;
-    if (r.text(c.host) && r.text(c.port) && r.text(c.brugernavn) && r.text(c.password) && r.text(c.mappe)
-        && r.flag(flag))
-        c.gemPassword = flag;
+    if (!(r.text(c.host) && r.text(c.port) && r.text(c.brugernavn) && r.text(c.password) && r.text(c.mappe)
+          && r.flag(flag)))
+        return;
+    c.gemPassword = flag;
+    // Six lines alone: the file is older than the choice of mode and
+    // protocol, and its uploads went over plain FTP in active mode.
+    c.passiv = false;
+    c.protokol = TFtpProtokol::Ftp;
+    c.noeglefil.clear();
+    c.uploadVedGem = false;
+    int protokol = 0;
+    QString noeglefil;
+    if (!r.flag(flag))
+        return;
+    c.passiv = flag;
+    if (!r.number(protokol) || protokol < 0 || protokol > int(TFtpProtokol::Sftp))
+        return;
+    c.protokol = TFtpProtokol(protokol);
+    if (!r.text(noeglefil))
+        return;
+    c.noeglefil = noeglefil;
+    if (r.flag(flag))
+        c.uploadVedGem = flag;
 }
 
 } // namespace
@@ -49,6 +73,12 @@ int TFtpForbindelse::portNummer() const
     bool ok = false;
     const int n = port.trimmed().toInt(&ok);
     return ok && n >= 1 && n <= 65535 ? n : 0;
+}
+
+QString TFtpForbindelse::serverNavn() const
+{
+    static const char *const schemes[] = {"ftp", "ftps", "sftp"};
+    return QStringLiteral("%1://%2:%3").arg(QLatin1String(schemes[int(protokol)]), host.trimmed().toLower()).arg(portNummer());
 }
 
 QString TFtpEgenskaber::fileName(const QString &optdir)

@@ -4,6 +4,10 @@
 
 namespace taglund {
 
+// How a connection talks to its server: plain FTP, FTP that must switch to
+// TLS before logging in (AUTH TLS), or SFTP over SSH.
+enum class TFtpProtokol { Ftp = 0, Ftps = 1, Sftp = 2 };
+
 // One FTP connection as the settings box shows it. The port stays text, as
 // the box's field holds it; an upload turns it into a number.
 struct TFtpForbindelse {
@@ -13,10 +17,19 @@ struct TFtpForbindelse {
     QString password;
     QString mappe = QStringLiteral("/");
     bool gemPassword = false;
+    // Written after the six lines above. A file without them was made when
+    // every upload used plain FTP and active data connections, and reads so;
+    // a new connection is passive, as routers at home and at work need.
+    bool passiv = true;
+    TFtpProtokol protokol = TFtpProtokol::Ftp;
+    QString noeglefil;          // SFTP: a private key file, tried before the password
+    bool uploadVedGem = false;  // the saved document goes up each time it is saved
 
     // All five values an upload needs are there and the port is a port.
     bool komplet() const;
     int portNummer() const;  // 0 when the text is not a port from 1 to 65535
+    // The server as the accepted certificates and host keys name it.
+    QString serverNavn() const;
     // The password as it goes to disk: only when the user chose to keep it.
     QString passwordPaaDisk() const { return gemPassword ? password : QString(); }
     bool operator==(const TFtpForbindelse &) const = default;

@@ -16,7 +16,17 @@ TFtpUpload::~TFtpUpload()
         m_worker.join();
 }
 
-bool TFtpUpload::start(const TFtpForbindelse &c, const QString &localFile)
+bool TFtpUpload::start(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk)
+{
+    return !localFile.isEmpty() && run(c, localFile, kendtAftryk);
+}
+
+bool TFtpUpload::startTest(const TFtpForbindelse &c, const QString &kendtAftryk)
+{
+    return run(c, QString(), kendtAftryk);
+}
+
+bool TFtpUpload::run(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk)
 {
     if (m_busy)
         return false;
@@ -26,13 +36,12 @@ bool TFtpUpload::start(const TFtpForbindelse &c, const QString &localFile)
     m_cancel = false;
     m_file = localFile;
     emit started(localFile);
-    m_worker = std::thread([this, c, localFile] {
-        const TFtpResultat r = ftpUpload(
-            c, localFile,
-            [this](const QString &line) {
-                QMetaObject::invokeMethod(this, [this, line] { emit status(line); }, Qt::QueuedConnection);
-            },
-            &m_cancel);
+    m_worker = std::thread([this, c, localFile, kendtAftryk] {
+        const auto say = [this](const QString &line) {
+            QMetaObject::invokeMethod(this, [this, line] { emit status(line); }, Qt::QueuedConnection);
+        };
+        const TFtpResultat r = localFile.isEmpty() ? ftpTest(c, say, &m_cancel, kendtAftryk)
+                                                   : ftpUpload(c, localFile, say, &m_cancel, kendtAftryk);
         QMetaObject::invokeMethod(this, [this, r] { ended(r); }, Qt::QueuedConnection);
     });
     return true;

@@ -19,10 +19,13 @@ public:
     explicit TFtpUpload(QObject *parent = nullptr);
     ~TFtpUpload() override;
 
-    // False (and nothing starts) while an upload runs.
-    bool start(const TFtpForbindelse &c, const QString &localFile);
+    // False (and nothing starts) while an upload runs. `kendtAftryk`: the
+    // certificate or host key the user accepted for the server.
+    bool start(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk = QString());
+    // A connection test ("Test forbindelse"): logs in and lists the folder.
+    bool startTest(const TFtpForbindelse &c, const QString &kendtAftryk = QString());
     bool busy() const { return m_busy; }
-    QString currentFile() const { return m_file; }
+    QString currentFile() const { return m_file; }  // empty during a test
     // Asks the running upload to stop; it ends with TFtpFejl::Afbrudt.
     void cancel();
 
@@ -34,6 +37,7 @@ signals:
 
 private:
     void ended(const TFtpResultat &result);
+    bool run(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk);
 
     std::thread m_worker;
     std::atomic_bool m_cancel{false};

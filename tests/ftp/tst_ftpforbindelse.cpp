@@ -52,6 +52,8 @@ private slots:
     void settingsReadStopsAtFirstBadLine();
     void missingSettingsGiveDefaults();
     void connectionFiles();
+    void connectionFileVersions_data();
+    void connectionFileVersions();
     void komplet_data();
     void komplet();
     void boxSaveAsksBeforeOverwriting();
@@ -134,7 +136,7 @@ void TestFtpForbindelse::settingsFile()
     const QString path = TFtpEgenskaber::fileName(m_opt->path());
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("ftpegenskaber.txt"));
     QCOMPARE(linesOf(path), (QStringList{"120", "340", "ftp.eksempel.dk", "2121", "søren", line6, "/www",
-                                         gemPassword ? "1" : "0"}));
+                                         gemPassword ? "1" : "0", "1", "0", "", "0"}));
     QVERIFY(QFile::permissions(path).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(QFile::permissions(path) & othersMask, QFileDevice::Permissions());
     // Windows-1252, CR LF.
@@ -150,7 +152,8 @@ void TestFtpForbindelse::settingsFile()
     // A connection file: six lines, the password as above.
     QVERIFY(FtpMappe::save(m_opt->path(), QStringLiteral("Hjem"), sample(gemPassword)));
     const QString conn = FtpMappe::fileFor(m_opt->path(), QStringLiteral("Hjem"));
-    QCOMPARE(linesOf(conn), (QStringList{"ftp.eksempel.dk", "2121", "søren", line6, "/www", gemPassword ? "1" : "0"}));
+    QCOMPARE(linesOf(conn),
+             (QStringList{"ftp.eksempel.dk", "2121", "søren", line6, "/www", gemPassword ? "1" : "0", "1", "0", "", "0"}));
     QCOMPARE(QFile::permissions(conn) & othersMask, QFileDevice::Permissions());
     QCOMPARE(QFile::permissions(FtpMappe::folder(m_opt->path())) & othersMask, QFileDevice::Permissions());
 }
@@ -196,6 +199,55 @@ void TestFtpForbindelse::connectionFiles()
     QCOMPARE(names, (QStringList{"a", "b"}));
     QVERIFY(FtpMappe::load(opt, QStringLiteral("a"), got));
     QCOMPARE(got, sample(true));
+}
+
+void TestFtpForbindelse::connectionFileVersions_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("passiv");
+    QTest::addColumn<int>("protokol");
+    QTest::addColumn<QString>("noeglefil");
+    QTest::addColumn<bool>("uploadVedGem");
+    const QStringList six = {"ftp.eksempel.dk", "21", "søren", "", "/www", "0"};
+    // Made before mode and protocol could be chosen: active, plain FTP.
+    QTest::newRow("seks linjer") << six << false << 0 << "" << false;
+    QTest::newRow("passiv") << six + QStringList{"1"} << true << 0 << "" << false;
+    QTest::newRow("aktiv ftps") << six + QStringList{"0", "1"} << false << 1 << "" << false;
+    QTest::newRow("sftp med nøgle") << six + QStringList{"1", "2", "/home/s/.ssh/id_ed25519"} << true << 2
+                                    << "/home/s/.ssh/id_ed25519" << false;
+    QTest::newRow("upload ved gem") << six + QStringList{"1", "0", "", "1"} << true << 0 << "" << true;
+    QTest::newRow("ukendt protokol") << six + QStringList{"1", "7", "x", "1"} << true << 0 << "" << false;
+    QTest::newRow("ikke et tal") << six + QStringList{"ja"} << false << 0 << "" << false;
+}
+
+void TestFtpForbindelse::connectionFileVersions()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, passiv);
+    QFETCH(int, protokol);
+    QFETCH(QString, noeglefil);
+    QFETCH(bool, uploadVedGem);
+    const QString opt = m_opt->path();
+    QVERIFY(FtpMappe::ensure(opt));
+    QVERIFY(TextFile::writeLines(FtpMappe::fileFor(opt, QStringLiteral("Gammel")), lines));
+    TFtpForbindelse c;
+    QVERIFY(FtpMappe::load(opt, QStringLiteral("Gammel"), c));
+    QCOMPARE(c.host, QStringLiteral("ftp.eksempel.dk"));
+    QCOMPARE(c.passiv, passiv);
+    QCOMPARE(int(c.protokol), protokol);
+    QCOMPARE(c.noeglefil, noeglefil);
+    QCOMPARE(c.uploadVedGem, uploadVedGem);
+    // The settings file carries the same lines after its first two.
+    QVERIFY(TextFile::writeLines(TFtpEgenskaber::fileName(opt), QStringList{"5", "6"} + lines));
+    const TFtpForbindelse e = TFtpEgenskaber::read(opt).forbindelse;
+    QCOMPARE(e.passiv, passiv);
+    QCOMPARE(int(e.protokol), protokol);
+    QCOMPARE(e.uploadVedGem, uploadVedGem);
+    // Written back, it reads the same.
+    QVERIFY(FtpMappe::save(opt, QStringLiteral("Igen"), c));
+    TFtpForbindelse again;
+    QVERIFY(FtpMappe::load(opt, QStringLiteral("Igen"), again));
+    QCOMPARE(again, c);
 }
 
 void TestFtpForbindelse::komplet_data()

@@ -290,7 +290,7 @@ void TestFtpKommandoer::passwordOnlyStoredWhenTicked()
     m_host->runShutdownSteps();
     QStringList lines;
     QVERIFY(TextFile::readLines(TFtpEgenskaber::fileName(m_host->paths().optdir), lines));
-    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.size(), 12);  // the eight lines, then mode, protocol, key file, upload on save
     QCOMPARE(lines[5], QString());
     QCOMPARE(lines[7], QStringLiteral("0"));
     // After a restart the password is gone, so an upload asks for it first.

@@ -153,8 +153,10 @@ void TestFtpUpload::statusLinesInOrder()
     QVERIFY2(inOrder(o.lines,
                      {QStringLiteral("Forbinder til 127.0.0.1 port"), QStringLiteral("220"),
                       QStringLiteral("USER tester"), QStringLiteral("PASS ****"), QStringLiteral("230"),
-                      QStringLiteral("CWD /web"), QStringLiteral("250"), QStringLiteral("STOR status.txt"),
-                      QStringLiteral("Sendt 200000 af 200000 bytes"), QStringLiteral("226"), ftpUploaded()},
+                      QStringLiteral("CWD /web"), QStringLiteral("250"), QStringLiteral("STOR .status.txt.upload"),
+                      QStringLiteral("Sendt 200000 af 200000 bytes"), QStringLiteral("226"),
+                      QStringLiteral("RNFR .status.txt.upload"), QStringLiteral("350"),
+                      QStringLiteral("RNTO status.txt"), QStringLiteral("250"), ftpUploaded()},
                      &missing),
              qPrintable(missing + QStringLiteral(" missing in:\n") + o.lines.join(u'\n')));
     QCOMPARE(o.lines.last(), ftpAfsluttet());
