@@ -191,6 +191,54 @@ QString beforeBracket(const QString &text)
     return text;
 }
 
+bool continuesOnNextLine(const QString &line)
+{
+    bool inQuotes = false;
+    int end = -1;  // the last character of code, outside a comment
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && c == u'\'')
+            break;
+        if (!c.isSpace())
+            end = i;
+    }
+    if (inQuotes || end < 1 || line.at(end) != u'_')
+        return false;
+    const QChar before = line.at(end - 1);
+    return before.isSpace() || before == u'&';
+}
+
+QStringList joinContinuedLines(const QStringList &lines, QList<bool> *continued)
+{
+    QStringList out = lines;
+    if (continued)
+        *continued = QList<bool>(lines.size(), false);
+    for (qsizetype i = 0; i < lines.size();) {
+        if (!continuesOnNextLine(lines.at(i))) {
+            ++i;
+            continue;
+        }
+        QString joined = lines.at(i);
+        qsizetype j = i;
+        bool finished = false;
+        // A blank line cannot continue a statement: it ends it unfinished.
+        while (continuesOnNextLine(lines.at(j)) && j + 1 < lines.size() && !lines.at(j + 1).trimmed().isEmpty()) {
+            joined = joined.trimmed();
+            joined.chop(1);  // the "_"
+            joined = joined.trimmed() + u' ' + lines.at(++j).trimmed();
+            if (continued)
+                (*continued)[j] = true;
+            out[j].clear();
+        }
+        finished = !continuesOnNextLine(lines.at(j));
+        out[i] = finished ? joined : QString();
+        i = j + 1;
+    }
+    return out;
+}
+
 bool isStringToken(const QString &t)
 {
     if (t.isEmpty())

@@ -57,6 +57,17 @@ QStringList splitParameterList(const QString &parametre);
 // The text up to its first "(" or ")".
 QString beforeBracket(const QString &text);
 
+// A statement continued over several lines: a line whose code ends in "_"
+// after a blank or "&", outside quoted text and outside a comment.
+bool continuesOnNextLine(const QString &line);
+// The script's statements: each line that continues is joined, with one
+// blank, to the lines that continue it; the joined text stands at the
+// statement's first line and its other lines are left empty, so every line
+// keeps its number. A statement whose last line still continues (the script
+// or the following text ends first) is left empty too: it is not finished.
+// continued[i] is true for a line that belongs to the statement before it.
+QStringList joinContinuedLines(const QStringList &lines, QList<bool> *continued = nullptr);
+
 bool isStringToken(const QString &t);
 bool isNumberLiteral(const QString &t);
 // A name a call may have: only the letters a to z and ".".

@@ -198,18 +198,31 @@ QString TwinScript::memberReturnType(int node) const
     return typeName(typeCode(m_index.node(node).payload.section(u'|', 0, 0)));
 }
 
+bool TwinScript::valueTypeReadable()
+{
+    // A result code the table does not name is a damaged values structure:
+    // said once per pass, and the type stays unknown.
+    if (!m_index.valid(m_valueNode) || !m_index.node(m_valueNode).hasData)
+        return true;
+    const QString field = m_index.node(m_valueNode).payload.section(u'|', 0, 0).trimmed();
+    if (field == QLatin1String("-") || isKnownTypeCode(typeCode(field)))
+        return true;
+    failure();
+    return false;
+}
+
 QString TwinScript::functionType(const QString &expression)
 {
     try {
         const QStringList parts = splitAt(expression, u'.');
         if (parts.size() == 1) {
-            if (findValueSection(QStringLiteral("Funktioner")) && findValueMember(parts.at(0)))
+            if (findValueSection(QStringLiteral("Funktioner")) && findValueMember(parts.at(0)) && valueTypeReadable())
                 return valueType();
             return QString();
         }
         if (parts.size() == 2) {
             const QString type = findInRec(parts.at(0));
-            if (!type.isEmpty() && findValueSection(type) && findValueMember(parts.at(1)))
+            if (!type.isEmpty() && findValueSection(type) && findValueMember(parts.at(1)) && valueTypeReadable())
                 return valueType();
         }
         return QString();
@@ -228,35 +241,65 @@ bool TwinScript::analyseSignature()
         message(QStringLiteral("Fejl: Manglende data i kontrolstrukturen."));
         return false;
     }
-    m_aDef = member.payload.split(u'|');
+    try {
+        return checkSignature(member.payload);
+    } catch (const std::exception &) {
+        message(QStringLiteral("Der opstod en ukendt fejl!"));
+        return false;
+    }
+}
+
+bool TwinScript::checkSignature(const QString &payload)
+{
+    // 1. The signature's fields: return code, required codes, optional codes.
+    m_aDef = payload.split(u'|');
+    if (m_aDef.size() > 3) {
+        message(QStringLiteral("Fejl: Indlæsning af metodeværdier."));
+        return false;
+    }
     m_returnIndex = typeCode(m_aDef.at(0));
-    const QString returnName = typeName(m_returnIndex);
-    // Parameter codes are plain decimal numbers; "?" stands for any type.
-    auto codesOf = [](const QString &field, QList<int> &codes) {
-        codes.clear();
-        if (field == QLatin1String("-"))
-            return true;
-        for (const QString &f : field.split(u',')) {
-            bool ok = false;
-            const int c = (f.trimmed() == QLatin1String("?") ? QStringLiteral("0") : f.trimmed()).toInt(&ok);
-            if (!ok)
-                return false;
-            codes << c;
-        }
-        return true;
-    };
     const bool hasRequired = m_aDef.size() > 1;
     const bool hasOptional = m_aDef.size() > 2;
     QString requiredField = hasRequired ? m_aDef.at(1).trimmed() : QString();
     if (requiredField == QLatin1String("?"))
         requiredField = QStringLiteral("0");
-    QList<int> required, optional;
-    if ((hasRequired && !codesOf(requiredField, required)) || (hasOptional && !codesOf(m_aDef.at(2).trimmed(), optional))) {
+    const QString optionalField = hasOptional ? m_aDef.at(2).trimmed() : QString();
+    // Parameter codes are plain decimal numbers; an empty place is left for
+    // the count below to refuse.
+    struct Codes {
+        QList<int> codes;
+        bool gap = false;
+    };
+    auto read = [](const QString &field, Codes &out) {
+        if (field == QLatin1String("-"))
+            return true;
+        for (const QString &f : field.split(u',')) {
+            const QString item = f.trimmed();
+            if (item.isEmpty()) {
+                out.gap = true;
+                continue;
+            }
+            bool ok = false;
+            const int c = item.toInt(&ok);
+            if (!ok || c < 0)
+                return false;
+            out.codes << c;
+        }
+        return true;
+    };
+    Codes required, optional;
+    if ((hasRequired && !read(requiredField, required)) || (hasOptional && !read(optionalField, optional))) {
         message(QStringLiteral("Fejl: Indlæsning af metodeværdier."));
         return false;
     }
-    const int nRequired = int(required.size());
-    const int nOptional = int(optional.size());
+
+    // 2. The number of parameters; a field with an empty place cannot be counted.
+    if (required.gap || optional.gap) {
+        message(QStringLiteral("Fejl: Indlæsning af parameterværdier."));
+        return false;
+    }
+    const int nRequired = int(required.codes.size());
+    const int nOptional = int(optional.codes.size());
     if (hasRequired) {
         if ((m_rec.ParamCount < nRequired || m_rec.ParamCount > nRequired + nOptional) && requiredField != QLatin1String("0")) {
             m_rec.Info = QStringLiteral("Kontroller for parameterfejl.");
@@ -266,24 +309,43 @@ bool TwinScript::analyseSignature()
         m_rec.Info = QStringLiteral("Parameterfejl");
         return false;
     }
-    auto names = [](const QList<int> &codes) {
+
+    // 3. The parameter types by name; a code the table does not hold names none.
+    bool unnamed = false;
+    auto names = [&unnamed](const QList<int> &codes) {
         QStringList n;
-        for (int c : codes)
+        for (int c : codes) {
+            if (c == kIngenType || !isKnownTypeCode(c))
+                unnamed = true;
             n << typeName(c);
+        }
         return n.join(u',');
     };
+    QString paratype;
     if (nRequired > 0) {
-        m_rec.Paratype = (nRequired == 1 ? QStringLiteral("Parametertype: ") : QStringLiteral("Parametertyper: "))
-            + names(required);
+        paratype = (nRequired == 1 ? QStringLiteral("Parametertype: ") : QStringLiteral("Parametertyper: "))
+            + names(required.codes);
         if (hasOptional)
-            m_rec.Paratype += QStringLiteral(" [") + names(optional) + u']';
+            paratype += QStringLiteral(" [") + names(optional.codes) + u']';
     } else if (m_rec.ParamCount > 0) {
         // A member with only optional parameters takes them; saying it has
         // none would contradict the count check just passed.
-        m_rec.Paratype = nOptional > 0
-            ? (nOptional == 1 ? QStringLiteral("Parametertype: [") : QStringLiteral("Parametertyper: [")) + names(optional) + u']'
-            : QStringLiteral("Metode uden parameter.");
+        paratype = nOptional > 0 ? (nOptional == 1 ? QStringLiteral("Parametertype: [") : QStringLiteral("Parametertyper: ["))
+                + names(optional.codes) + u']'
+                                 : QStringLiteral("Metode uden parameter.");
     }
+    if (unnamed) {
+        message(QStringLiteral("Fejl: Indlæsning af parametertyper"));
+        return false;
+    }
+    m_rec.Paratype = paratype;
+
+    // 4. The result: "-" is no type; any other code must be one the table names.
+    if (m_aDef.at(0).trimmed() != QLatin1String("-") && !isKnownTypeCode(m_returnIndex)) {
+        message(QStringLiteral("Fejl: Indlæsning af returneringsværdier."));
+        return false;
+    }
+    const QString returnName = typeName(m_returnIndex);
     m_rec.ReturnVal = returnName;
     if (isObjectCode(m_returnIndex)) {
         m_rec.Objekt = returnName;
@@ -431,7 +493,9 @@ bool TwinScript::registerAll(int toLinjeNo)
     m_cancel = false;
     m_shown.clear();
     rebuildIndexIfStale();
-    const QStringList lines = logicalLines(*Editor);
+    // A statement continued with " _" is analysed whole, under its first line's number.
+    QList<bool> continued;
+    const QStringList lines = joinContinuedLines(logicalLines(*Editor), &continued);
     clearRegister();
     m_info.clear();
     const int count = int(lines.size());
@@ -442,9 +506,14 @@ bool TwinScript::registerAll(int toLinjeNo)
     sincePump.start();
     bool completed = true;
     for (int i = 0; i <= last; ++i) {
-        if (toLinjeNo >= 0)
+        // Up to a line that continues a statement, the statement's rows remain.
+        if (toLinjeNo >= 0 && !continued.at(i))
             m_info.clear();
-        if (lines.at(i).size() > 1) {
+        if (lines.at(i).size() > kLaengsteLinje) {
+            // Not a statement a person wrote (a pasted blob, a data line):
+            // said once, and the pass goes on with the next line.
+            message(QStringLiteral("Scriptet kan ikke analyseres."));
+        } else if (lines.at(i).size() > 1) {
             try {
                 analyseText(lines, i);
             } catch (const std::exception &) {

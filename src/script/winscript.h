@@ -95,6 +95,8 @@ public:
     // (clamped to the last line), emptying the explanation list before each
     // so that only line n's rows remain. False when refused (a pass is
     // running, or no document) or cancelled.
+    // A statement longer than this is not analysed ("Scriptet kan ikke analyseres.").
+    static constexpr int kLaengsteLinje = 30000;
     bool registerAll(int toLinjeNo = -1);
     bool busy() const { return m_busy; }
     // Stops a running pass after the current line; the editor is not read again.
@@ -132,7 +134,9 @@ private:
     bool findValueMember(const QString &name);
     QString valueType() const;
     QString memberReturnType(int node) const;
+    bool valueTypeReadable();
     bool analyseSignature();
+    bool checkSignature(const QString &payload);
     bool analyseParameters();
     QString elementType(const QString &member);
     // Lines
