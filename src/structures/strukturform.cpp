@@ -296,11 +296,8 @@ void Tstrukturform::showEvent(QShowEvent *e)
 
 void Tstrukturform::closeEvent(QCloseEvent *e)
 {
-    // Each modified tree is offered for saving; declining to answer keeps the window.
-    if (!m_workshop.maaForlade(m_workshop.info()) || !m_workshop.maaForlade(m_workshop.objekt())) {
-        e->ignore();
-        return;
-    }
+    // Closing only hides the window: both trees stay as they are, saved or
+    // not, so there is nothing to ask.
     QWidget::closeEvent(e);
 }
 

@@ -199,6 +199,27 @@ void Tstrukturform::connectTreeTab(Side &side, bool infoTab)
         updateCommands();
     });
     connect(side.arranger, &QCheckBox::toggled, side.view, &TStrukturView::setDragMoves);
+    // While arranging, the fields never speak for another entry than the
+    // selected one: a new selection empties them ("Rediger" waits), and
+    // ending the arranging fills them from the selection.
+    connect(side.arranger, &QCheckBox::toggled, this, [this, infoTab](bool on) {
+        if (on)
+            return;
+        if (infoTab)
+            showInfoEntry();
+        else
+            showObjektEntry();
+    });
+    connect(s, &TStruktur::selectionChanged, this, [this, infoTab, &side] {
+        if (!side.arranger->isChecked())
+            return;
+        side.valgt->clear();
+        if (infoTab)
+            clearInfoFields();
+        else
+            clearObjektFields();
+        updateCommands();
+    });
     connect(side.metode, &QComboBox::currentIndexChanged, this,
             [s](int i) { s->Flytmode = metoder().value(i, {QString(), naAdd}).second; });
     connect(s, &TStruktur::changed, this, [this, infoTab] {

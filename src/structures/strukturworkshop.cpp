@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 #include <algorithm>
 
 namespace taglund {
@@ -17,11 +18,6 @@ namespace {
 const QString kExists = QStringLiteral("Der eksisterer en struktur med samme navn.\rFind på et nyt navn.");
 const QString kNoName = QStringLiteral("Der mangler et strukturnavn!");
 const QString kNoFile = QStringLiteral("Der mangler et filnavn!");
-
-bool ask(const QString &question)
-{
-    return ui::askQuestion(nullptr, {question});
-}
 
 QString entryText(const QString &tekst)
 {
@@ -56,9 +52,20 @@ TStrukturWorkshop::TStrukturWorkshop(const QString &programdir, const QString &i
     loadObjektListe();
 }
 
+QWidget *TStrukturWorkshop::window() const
+{
+    // The constructor stays on top: its boxes open over it, never behind it.
+    return qobject_cast<QWidget *>(parent());
+}
+
 void TStrukturWorkshop::message(const QString &text) const
 {
-    ui::showInfo(nullptr, text);
+    ui::showInfo(window(), text);
+}
+
+bool TStrukturWorkshop::ask(const QString &question) const
+{
+    return ui::askQuestion(window(), {question});
 }
 
 bool TStrukturWorkshop::nameRefused(const QString &name, const QString &missing) const
@@ -114,14 +121,17 @@ bool TStrukturWorkshop::makeInfoFolders(const QString &name, QString *folder)
 
 void TStrukturWorkshop::copyDesign(const QString &htmlmappe) const
 {
+    QStringList missed;
     for (const QString &f : {QStringLiteral("design.css"), QStringLiteral("funktioner.js")}) {
         const QString from = joinPath(m_programdir, QStringLiteral("HTML"), f);
         const QString to = joinPath(htmlmappe, f);
-        if (!QFileInfo(from).isFile())
-            continue;
         QFile::remove(to);
-        QFile::copy(from, to);
+        if (!QFileInfo(from).isFile() || !QFile::copy(from, to))
+            missed << from;
     }
+    // The structure is made all the same; its pages then lack their design.
+    if (!missed.isEmpty())
+        message(QStringLiteral("Designfilerne kunne ikke kopieres:\r") + missed.join(u'\r'));
 }
 
 bool TStrukturWorkshop::opretInfo(const QString &name)
@@ -140,7 +150,12 @@ bool TStrukturWorkshop::opretInfo(const QString &name)
         return false;
     scanInfo();
     emit infoListeAendret();
-    return openInfo(n);
+    if (!openInfo(n))
+        return false;
+    // A new structure is named without its (empty) count until it is opened again.
+    m_nyOprettet = true;
+    emit infoAabnet();
+    return true;
 }
 
 bool TStrukturWorkshop::opretObjekt(const QString &name)
@@ -192,6 +207,7 @@ bool TStrukturWorkshop::openInfo(const QString &name)
     }
     m_info.HentStruktur();
     m_strukturName = name;
+    m_nyOprettet = false;
     emit infoAabnet();
     return true;
 }
@@ -217,6 +233,8 @@ QString TStrukturWorkshop::infoLabel() const
 {
     if (!infoOpen())
         return QStringLiteral("Strukturnavn: ");
+    if (m_nyOprettet)
+        return QStringLiteral("Strukturnavn: ") + m_strukturName;
     return QStringLiteral("Strukturnavn: %1. Antal items: %2").arg(m_strukturName).arg(m_info.Count());
 }
 
@@ -235,6 +253,7 @@ void TStrukturWorkshop::closeInfo()
     m_info.Htmlmappe.clear();
     m_info.Billedmappe.clear();
     m_strukturName.clear();
+    m_nyOprettet = false;
     emit infoAabnet();
 }
 
@@ -300,14 +319,28 @@ bool TStrukturWorkshop::sletObjekt(const QString &name)
     }
     if (!ask(QStringLiteral("Skal strukturen %1 slettes totalt?").arg(name)))
         return false;
+    // The list goes first: when it cannot be written, the structure stays
+    // whole and listed, and the message says why.
+    const QStringList before = m_newSL;
+    m_newSL.removeAt(at);
+    if (!writeUserList()) {
+        m_newSL = before;
+        return false;
+    }
     if (m_objektNavn.compare(name, Qt::CaseInsensitive) == 0)
         closeObjekt();
-    QFile::remove(StrukturLib::objectDataFile(m_objektStrukturDir, name));
-    QFile::remove(StrukturLib::objectTreeFile(m_objektStrukturDir, name));
-    m_newSL.removeAt(at);
-    writeUserList();
+    QStringList left;
+    for (const QString &f : {StrukturLib::objectDataFile(m_objektStrukturDir, name),
+                             StrukturLib::objectTreeFile(m_objektStrukturDir, name)})
+        if (QFileInfo::exists(f) && !QFile::remove(f))
+            left << f;
     loadObjektListe();
     emit objektListeAendret();
+    if (!left.isEmpty()) {
+        message(QStringLiteral("Strukturen %1 er fjernet fra listen, men disse filer kunne ikke slettes:\r").arg(name)
+                + left.join(u'\r'));
+        return false;
+    }
     return true;
 }
 
@@ -516,10 +549,22 @@ QString TStrukturWorkshop::objektPayload(const QStringList &bokse, const QString
     return p;
 }
 
+bool TStrukturWorkshop::beskrivelserKanGemmes(const QStringList &bokse) const
+{
+    // "|" separates the stored fields: in a box it would split the user's text.
+    for (const QString &b : bokse)
+        if (b.contains(u'|')) {
+            message(QStringLiteral("Tegnet \"|\" kan ikke bruges i beskrivelserne,\r"
+                                   "da det adskiller felterne i strukturens datafil."));
+            return false;
+        }
+    return true;
+}
+
 bool TStrukturWorkshop::indsaetObjekt(const QString &tekst, const QStringList &bokse)
 {
     const QString t = entryText(tekst);
-    if (!objektOpen() || t.isEmpty())
+    if (!objektOpen() || t.isEmpty() || !beskrivelserKanGemmes(bokse))
         return false;
     m_objekt.NyNode(t, objektPayload(bokse), valg1.ikonIndex1, valg1.sorter, valg1.autoGem);
     return finish(m_objekt, valg1.sorter, valg1.autoGem);
@@ -529,7 +574,7 @@ bool TStrukturWorkshop::redigerObjekt(const QString &tekst, const QStringList &b
 {
     TStrukturNode *sel = m_objekt.Selected();
     const QString t = entryText(tekst);
-    if (!sel || t.isEmpty() || bokse.value(0).isEmpty())
+    if (!sel || t.isEmpty() || bokse.value(0).isEmpty() || !beskrivelserKanGemmes(bokse))
         return false;
     // Fields the four boxes cannot show stay as they were read.
     const QStringList ekstra = sel->payload().split(u'|').mid(4);
@@ -539,9 +584,9 @@ bool TStrukturWorkshop::redigerObjekt(const QString &tekst, const QStringList &b
 
 bool TStrukturWorkshop::finish(TStruktur &t, bool sorter, bool autoGem)
 {
-    // A sorted change is saved too: "Auto gem" promises it. A change whose
-    // save failed is reported; the entry itself is in the tree either way.
-    if (autoGem && (sorter || t.Modified()))
+    // Sorting wins over saving: a sorted change is left unsaved. A change
+    // whose save failed is reported; the entry itself is in the tree either way.
+    if (autoGem && !sorter && t.Modified())
         gem(t);
     return true;
 }
@@ -585,22 +630,20 @@ bool TStrukturWorkshop::maaForlade(TStruktur &t)
 {
     if (!t.Modified() || t.Strukturfile.isEmpty())
         return true;
+    // Every answer keeps the work: "Ja" saves it, "Nej" (or no answer)
+    // leaves the structure open as it is, and nothing else happens.
     const QString name = &t == &m_info ? m_strukturName : m_objektNavn;
-    switch (ui::askQuestionAnswer(nullptr, {QStringLiteral("Strukturen %1 er ændret.").arg(name),
-                                            QStringLiteral("Skal ændringerne gemmes først?")})) {
-    case ui::Answer::Ja:
-        return gem(t);
-    case ui::Answer::Nej:
-        return true;
-    case ui::Answer::Ingen:
-        break;
-    }
-    return false;
+    return ui::askQuestionAnswer(window(), {QStringLiteral("Strukturen %1 er ændret og ikke gemt.").arg(name),
+                                            QStringLiteral("Skal ændringerne gemmes først?"),
+                                            QStringLiteral("(Nej: strukturen bliver stående, som den er.)")})
+            == ui::Answer::Ja
+        && gem(t);
 }
 
 bool TStrukturWorkshop::genindlaesInfo()
 {
-    if (!infoOpen() || !maaForlade(m_info))
+    // Reloading is how unsaved changes are undone: nothing asks first.
+    if (!infoOpen())
         return false;
     m_info.HentStruktur();
     emit infoAabnet();
@@ -609,7 +652,7 @@ bool TStrukturWorkshop::genindlaesInfo()
 
 bool TStrukturWorkshop::genindlaesObjekt()
 {
-    if (!objektOpen() || !maaForlade(m_objekt))
+    if (!objektOpen())
         return false;
     m_objekt.HentStruktur();
     emit objektAabnet();

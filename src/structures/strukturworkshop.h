@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace taglund {
 
 // The check boxes and icon choice of the constructor's "Informationsstruktur" tab.
@@ -93,8 +95,8 @@ public:
     bool sletElement(TStruktur &t);
     bool sorterAlfabetisk(TStruktur &t);
     bool gem(TStruktur &t);
-    // Before a modified tree is replaced (another structure, reload, the
-    // window closes): asks whether to save it. False: leave things as they are.
+    // Before a modified tree is replaced by another structure: asks whether
+    // to save it first. False: leave things as they are ("Nej" loses nothing).
     bool maaForlade(TStruktur &t);
     bool genindlaesInfo();
     bool genindlaesObjekt();
@@ -106,7 +108,11 @@ signals:
     void objektAabnet();
 
 private:
+    // The window the messages and questions open over (the constructor).
+    QWidget *window() const;
     void message(const QString &text) const;
+    bool ask(const QString &question) const;
+    bool beskrivelserKanGemmes(const QStringList &bokse) const;
     bool nameRefused(const QString &name, const QString &missing) const;
     bool infoNameInUse(const QString &name) const;
     bool makeInfoFolders(const QString &name, QString *folder);
@@ -130,6 +136,7 @@ private:
     TStruktur m_objekt;
     QString m_strukturName;
     QString m_objektNavn;
+    bool m_nyOprettet = false;
 };
 
 } // namespace taglund

@@ -285,7 +285,9 @@ private slots:
         QCOMPARE(fx.host.calls, (QStringList{"objekt", "help Information|Ny struktur"}));
     }
 
-    void closingAModifiedTreeAsks()
+    // Closing only hides the window: nothing asks, and the unsaved tree is
+    // there, still unsaved, when the window is shown again.
+    void closingKeepsTheUnsavedTree()
     {
         Fixture fx;
         fx.openSyv();
@@ -293,14 +295,15 @@ private slots:
         s.autoGem->setChecked(false);
         type(s.tekst, "Ny");
         fx.form->indsaet();
-        fx.script.answers = {A::Ingen, A::Ja};
-        QVERIFY(!fx.form->close());
-        QVERIFY(fx.form->isVisible());
+        const QByteArray saved = readAll(joinPath(fx.program, "Struktur/Syv/struktur.txt"));
+        fx.script.answers = {A::Ja};
         QVERIFY(fx.form->close());
         QVERIFY(!fx.form->isVisible());
-        QCOMPARE(fx.script.asked.size(), 2);
-        QVERIFY(readAll(joinPath(fx.program, "Struktur/Syv/struktur.txt")).startsWith("Ny\r\n")
-                || readAll(joinPath(fx.program, "Struktur/Syv/struktur.txt")).contains("\nNy\r\n"));
+        QCOMPARE(fx.script.asked, QStringList());
+        QCOMPARE(readAll(joinPath(fx.program, "Struktur/Syv/struktur.txt")), saved);
+        fx.form->show();
+        QVERIFY(s.struktur->Modified());
+        QVERIFY(byText(*s.struktur, "Ny"));
     }
 };
 

@@ -354,14 +354,15 @@ private slots:
     void leavingAModifiedTreeAsks_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("how");  // 0 open another, 1 reload, 2 close
+        QTest::addColumn<int>("how");  // 0 open another, 1 reload (asks nothing), 2 the question alone
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("saved");
         for (int how = 0; how < 3; ++how) {
             const QByteArray h = QByteArray::number(how);
-            QTest::newRow("ja " + h) << int(A::Ja) << how << true << true;
-            QTest::newRow("nej " + h) << int(A::Nej) << how << true << false;
-            QTest::newRow("ingen " + h) << int(A::Ingen) << how << false << false;
+            const bool reload = how == 1;
+            QTest::newRow("ja " + h) << int(A::Ja) << how << true << !reload;
+            QTest::newRow("nej " + h) << int(A::Nej) << how << reload << false;
+            QTest::newRow("ingen " + h) << int(A::Ingen) << how << reload << false;
         }
     }
 
@@ -387,7 +388,12 @@ private slots:
         default: done = w->maaForlade(w->info()); break;
         }
         ui::setScript(nullptr);
-        QCOMPARE(script.asked, QStringList{QString::fromUtf8("Strukturen Syv er ændret.\nSkal ændringerne gemmes først?")});
+        if (how == 1)
+            QCOMPARE(script.asked, QStringList());
+        else
+            QCOMPARE(script.asked,
+                     QStringList{QString::fromUtf8("Strukturen Syv er ændret og ikke gemt.\nSkal ændringerne gemmes først?\n"
+                                                   "(Nej: strukturen bliver stående, som den er.)")});
         QCOMPARE(done, left);
         const QByteArray tree = readAll(joinPath(in.program, "Struktur/Syv/struktur.txt"));
         QCOMPARE(tree.contains("Ny\r\n"), saved);
@@ -422,7 +428,7 @@ private slots:
         QVERIFY(w->opretObjekt("Bbb"));
         QCOMPARE(info.count(), 1);
         QCOMPARE(objekt.count(), 1);
-        QCOMPARE(w->infoLabel(), QString("Strukturnavn: Minstruktur. Antal items: 0"));
+        QCOMPARE(w->infoLabel(), QString("Strukturnavn: Minstruktur"));
         QCOMPARE(w->newSL(), (QStringList{"Bbb", "Mine"}));
         QVERIFY(w->infoStrukturer().contains("Minstruktur"));
         // What the viewer's menu and the document windows' menu then show.
