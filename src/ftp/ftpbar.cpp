@@ -32,6 +32,8 @@ TFtpBar::TFtpBar(Twinform *w) : QWidget(w), m_win(w)
     m_egenskaber = addButton(m_bar, QStringLiteral("Sæt ftp egenskaber"), QStringLiteral("Sæt ftp egenskaber"));
     m_info = addButton(m_bar, QStringLiteral("Vis/Skjul upload informationer"),
                        QStringLiteral("Vis/Skjul upload informationer"));
+    m_afbryd = addButton(m_bar, QStringLiteral("Afbryd upload"), QStringLiteral("Afbryd den upload, der er i gang"));
+    m_afbryd->setVisible(false);
 
     m_field = new QPlainTextEdit(this);
     m_field->setReadOnly(true);
@@ -50,7 +52,15 @@ TFtpBar::TFtpBar(Twinform *w) : QWidget(w), m_win(w)
     connect(m_upload, &QAction::triggered, this, [this] { emit uploadRequested(m_win); });
     connect(m_egenskaber, &QAction::triggered, this, &TFtpBar::egenskaberRequested);
     connect(m_info, &QAction::triggered, this, [this] { setInfoShown(!infoShown()); });
+    connect(m_afbryd, &QAction::triggered, this, &TFtpBar::afbrydRequested);
     w->barArea()->addWidget(this);
+}
+
+void TFtpBar::setUploading(bool on)
+{
+    m_upload->setEnabled(!on);
+    m_afbryd->setVisible(on);
+    m_afbryd->setEnabled(on);
 }
 
 bool TFtpBar::infoShown() const

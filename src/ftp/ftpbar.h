@@ -10,8 +10,9 @@ namespace taglund {
 class Twinform;
 
 // A document window's FTP bar: "Upload fil til server", "Sæt ftp
-// egenskaber", "Vis/Skjul upload informationer", and below it the window's
-// upload information field (hidden until asked for).
+// egenskaber", "Vis/Skjul upload informationer", "Afbryd upload" while an
+// upload runs, and below it the window's upload information field (hidden
+// until asked for).
 class TFtpBar : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     QAction *uploadAction() const { return m_upload; }
     QAction *egenskaberAction() const { return m_egenskaber; }
     QAction *infoAction() const { return m_info; }
+    // "Afbryd upload": shown while an upload runs.
+    QAction *afbrydAction() const { return m_afbryd; }
+    void setUploading(bool on);
     QPlainTextEdit *infoField() const { return m_field; }
 
     bool infoShown() const;
@@ -31,6 +35,7 @@ public:
 signals:
     void uploadRequested(Twinform *w);
     void egenskaberRequested();
+    void afbrydRequested();
 
 private:
     Twinform *m_win;
@@ -38,6 +43,7 @@ private:
     QAction *m_upload;
     QAction *m_egenskaber;
     QAction *m_info;
+    QAction *m_afbryd;
     QPlainTextEdit *m_field;
 };
 

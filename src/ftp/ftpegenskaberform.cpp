@@ -2,8 +2,10 @@
 
 #include "ui/controls.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -70,6 +72,27 @@ TFtpEgenskaberForm::TFtpEgenskaberForm(const QString &optdir, QWidget *parent)
     m_mappe = field(QStringLiteral("Mappe"), form, right);
     m_gemPassword = new QCheckBox(QStringLiteral("Gem også password"), right);
     form->addRow(m_gemPassword);
+    m_protokol = new QComboBox(right);
+    m_protokol->addItems({QStringLiteral("FTP"), QStringLiteral("FTPS (kræver TLS)"), QStringLiteral("SFTP")});
+    m_protokol->setAccessibleName(QStringLiteral("Protokol"));
+    auto *protokolLabel = new QLabel(QStringLiteral("Protokol"), right);
+    protokolLabel->setBuddy(m_protokol);
+    form->addRow(protokolLabel, m_protokol);
+    m_aktiv = new QCheckBox(QStringLiteral("Aktiv dataforbindelse (ikke bag en router)"), right);
+    form->addRow(m_aktiv);
+    m_noeglefil = field(QStringLiteral("Nøglefil (SFTP)"), form, right);
+    m_uploadVedGem = new QCheckBox(QStringLiteral("Upload ved gem"), right);
+    m_uploadVedGem->setToolTip(QStringLiteral("Upload dokumentet hver gang det gemmes"));
+    form->addRow(m_uploadVedGem);
+    m_test = ui::namedButton(QStringLiteral("Test forbindelse"), right);
+    m_test->setToolTip(QStringLiteral("Log ind, skift til mappen og vis hvad den indeholder, uden at uploade"));
+    form->addRow(m_test);
+    const auto follow = [this] {
+        const bool sftp = m_protokol->currentIndex() == int(TFtpProtokol::Sftp);
+        m_aktiv->setEnabled(!sftp);
+        m_noeglefil->setEnabled(sftp);
+    };
+    connect(m_protokol, &QComboBox::currentIndexChanged, this, follow);
     QPushButton *anvend = ui::namedButton(QStringLiteral("Anvend"), right);
     QPushButton *annuller = ui::namedButton(QStringLiteral("Annuller"), right);
     anvend->setDefault(true);
@@ -91,6 +114,7 @@ TFtpEgenskaberForm::TFtpEgenskaberForm(const QString &optdir, QWidget *parent)
     connect(sletB, &QPushButton::clicked, this, &TFtpEgenskaberForm::slet);
     connect(anvend, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_test, &QPushButton::clicked, this, &TFtpEgenskaberForm::test);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { vaelg(it->text()); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *it) {
         vaelg(it->text());
@@ -99,7 +123,7 @@ TFtpEgenskaberForm::TFtpEgenskaberForm(const QString &optdir, QWidget *parent)
 
     const TFtpEgenskaber e = TFtpEgenskaber::read(m_optdir);
     setForbindelse(e.forbindelse);
-    m_hasPlace = e.harPlacering;
+    m_hasPlace = e.harPlacering && ui::naasPaaSkaerm(QRect(QPoint(e.left, e.top), sizeHint()));
     if (m_hasPlace)
         move(e.left, e.top);
     FtpMappe::ensure(m_optdir);
@@ -115,6 +139,10 @@ TFtpForbindelse TFtpEgenskaberForm::forbindelse() const
     c.password = m_password->text();
     c.mappe = m_mappe->text();
     c.gemPassword = m_gemPassword->isChecked();
+    c.protokol = TFtpProtokol(m_protokol->currentIndex());
+    c.passiv = !m_aktiv->isChecked();
+    c.noeglefil = m_noeglefil->text();
+    c.uploadVedGem = m_uploadVedGem->isChecked();
     return c;
 }
 
@@ -126,6 +154,22 @@ void TFtpEgenskaberForm::setForbindelse(const TFtpForbindelse &c)
     m_password->setText(c.password);
     m_mappe->setText(c.mappe);
     m_gemPassword->setChecked(c.gemPassword);
+    m_protokol->setCurrentIndex(int(c.protokol));
+    m_aktiv->setChecked(!c.passiv);
+    m_noeglefil->setText(c.noeglefil);
+    m_uploadVedGem->setChecked(c.uploadVedGem);
+    m_noeglefil->setEnabled(c.protokol == TFtpProtokol::Sftp);
+    m_aktiv->setEnabled(c.protokol != TFtpProtokol::Sftp);
+}
+
+void TFtpEgenskaberForm::test()
+{
+    const TFtpForbindelse c = forbindelse();
+    if (!c.komplet()) {
+        ui::showInfo(this, QStringLiteral("Udfyld host, port, brugernavn, password og mappe først."));
+        return;
+    }
+    emit testRequested(c);
 }
 
 TFtpEgenskaber TFtpEgenskaberForm::egenskaber() const
@@ -207,6 +251,10 @@ void TFtpEgenskaberForm::emptyFields()
     m_password->clear();
     m_port->setText(QStringLiteral("21"));
     m_mappe->setText(QStringLiteral("/"));
+    m_protokol->setCurrentIndex(int(TFtpProtokol::Ftp));
+    m_aktiv->setChecked(false);
+    m_noeglefil->clear();
+    m_uploadVedGem->setChecked(false);
 }
 
 void TFtpEgenskaberForm::ny()
@@ -222,16 +270,28 @@ void TFtpEgenskaberForm::slet()
         ui::showInfo(this, QStringLiteral("Der mangler et forbindelsesnavn."));
         return;
     }
-    if (FtpMappe::exists(m_optdir, name)) {
-        if (!ui::askQuestion(this, {QStringLiteral("Skal forbindelsen:"), name, QStringLiteral("slettes til papirkurven?")}))
-            return;
-        if (QFile::moveToTrash(FtpMappe::fileFor(m_optdir, name)))
-            m_navn->clear();
-        else
-            ui::showError(this, QStringLiteral("Forbindelsen kunne ikke flyttes til papirkurven:\r") + name);
-    } else {
+    if (!FtpMappe::exists(m_optdir, name)) {
         ui::showInfo(this, QStringLiteral("Filen blev ikke fundet."));
+        emptyFields();
+        fyldListe();
+        return;
     }
+    // A file that holds a password must not linger in the desktop's trash.
+    const QString file = FtpMappe::fileFor(m_optdir, name);
+    TFtpForbindelse stored;
+    const bool password = FtpMappe::load(m_optdir, name, stored) && !stored.password.isEmpty();
+    const QString how = password ? QStringLiteral("slettes helt? Den indeholder et password.")
+                                 : QStringLiteral("slettes til papirkurven?");
+    if (!ui::askQuestion(this, {QStringLiteral("Skal forbindelsen:"), name, how}))
+        return;
+    const bool gone = password ? QFile::remove(file) : QFile::moveToTrash(file);
+    if (!gone) {
+        ui::showError(this, (password ? QStringLiteral("Forbindelsen kunne ikke slettes:\r")
+                                      : QStringLiteral("Forbindelsen kunne ikke flyttes til papirkurven:\r"))
+                                + name);
+        return;
+    }
+    m_navn->clear();
     emptyFields();
     fyldListe();
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -13,7 +14,9 @@ namespace taglund {
 
 // "FTP egenskaber": the current connection's fields at the right, the named
 // connections of "ftpmappe" at the left. "Anvend" accepts, "Annuller" refuses;
-// the owner writes "ftpegenskaber.txt" after an accept.
+// the owner writes "ftpegenskaber.txt" after an accept. Below the fields:
+// the protocol, active data connections, an SFTP key file, "Upload ved gem"
+// and "Test forbindelse".
 class TFtpEgenskaberForm : public QDialog {
     Q_OBJECT
 public:
@@ -33,9 +36,14 @@ public:
     void slet();
     void vaelg(const QString &name);
     void fyldListe();
+    // "Test forbindelse": the owner logs in with the fields and reports.
+    void test();
     QStringList listenavne() const;
     QString navn() const;
     void setNavn(const QString &name);
+
+signals:
+    void testRequested(const TFtpForbindelse &c);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -54,6 +62,11 @@ private:
     QLineEdit *m_password;
     QLineEdit *m_mappe;
     QCheckBox *m_gemPassword;
+    QComboBox *m_protokol;
+    QCheckBox *m_aktiv;
+    QLineEdit *m_noeglefil;
+    QCheckBox *m_uploadVedGem;
+    QPushButton *m_test;
 };
 
 } // namespace taglund

@@ -8,12 +8,15 @@
 #include "core/winform.h"
 #include "ftp/ftpbar.h"
 #include "ftp/ftpegenskaberform.h"
+#include "ftp/ftptillid.h"
 #include "ftp/ftpupload.h"
 #include "ui/questions.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QTime>
 
 namespace taglund {
 
@@ -31,6 +34,8 @@ TFtpKommandoer::TFtpKommandoer(TProgramHost *host, QObject *parent)
 
     connect(m_upload, &TFtpUpload::status, this, &TFtpKommandoer::onStatus);
     connect(m_upload, &TFtpUpload::finished, this, [this](const TFtpResultat &r) { onFinished(r); });
+    if (QMainWindow *main = host->mainWindow())
+        main->installEventFilter(this);
 }
 
 TFtpKommandoer::~TFtpKommandoer() = default;
@@ -47,6 +52,7 @@ TFtpEgenskaberForm *TFtpKommandoer::egenskaberForm()
         // The current connection of this run, including a password typed
         // earlier and not stored.
         m_box->setForbindelse(m_egenskaber.forbindelse);
+        connect(m_box, &TFtpEgenskaberForm::testRequested, this, &TFtpKommandoer::testForbindelse);
     }
     return m_box;
 }
@@ -109,8 +115,9 @@ void TFtpKommandoer::decorateWindow(Twinform *w)
     m_bars.removeAll(nullptr);
     auto *bar = new TFtpBar(w);
     bar->setVisible(m_host->options().visFtpFunktioner);
-    bar->uploadAction()->setEnabled(!busy());
+    bar->setUploading(busy());
     connect(bar, &TFtpBar::uploadRequested, this, &TFtpKommandoer::uploadDocument);
+    connect(bar, &TFtpBar::afbrydRequested, this, &TFtpKommandoer::afbryd);
     connect(bar, &TFtpBar::egenskaberRequested, this, &TFtpKommandoer::saetEgenskaber);
     m_bars << bar;
 }
@@ -147,6 +154,8 @@ void TFtpKommandoer::uploadDocument(Twinform *w)
             return;
         if (a == ui::Answer::Ja && (!m_host->documents()->Gem(w) || !guard))
             return;
+        if (busy())
+            return;  // the save sent it up already ("Upload ved gem")
     }
     if (QFileInfo(w->Filnavn).isFile())
         uploadTo(w->Filnavn, w);
@@ -165,8 +174,60 @@ void TFtpKommandoer::uploadTo(const QString &path, Twinform *target)
     if (!askForSettings())
         return;
     m_target = guard ? barOf(guard) : nullptr;
-    if (m_upload->start(forbindelse(), path))
+    startJob(forbindelse(), path);
+}
+
+QString TFtpKommandoer::kendtAftryk(const QString &server) const
+{
+    const QString once = m_acceptedOnce.value(server);
+    return once.isEmpty() ? FtpTillid::hent(m_host->paths().optdir, server) : once;
+}
+
+bool TFtpKommandoer::startJob(const TFtpForbindelse &c, const QString &path)
+{
+    m_jobForbindelse = c;
+    m_jobFile = path;
+    const QString known = kendtAftryk(c.serverNavn());
+    const bool started = path.isEmpty() ? m_upload->startTest(c, known) : m_upload->start(c, path, known);
+    if (started)
         updateButtons();
+    return started;
+}
+
+void TFtpKommandoer::testForbindelse(const TFtpForbindelse &c)
+{
+    if (busy()) {
+        ui::showInfo(m_box ? static_cast<QWidget *>(m_box) : m_host->mainWindow(),
+                     QStringLiteral("Der er en upload i gang. Prøv igen, når den er færdig."));
+        return;
+    }
+    m_target = nullptr;
+    startJob(c, QString());
+}
+
+void TFtpKommandoer::afbryd()
+{
+    m_pendingSave.clear();
+    m_upload->cancel();
+}
+
+bool TFtpKommandoer::acceptIdentity(const TFtpResultat &r)
+{
+    QWidget *parent = m_box && m_box->isVisible() ? static_cast<QWidget *>(m_box) : m_host->mainWindow();
+    const bool changed = !kendtAftryk(r.server).isEmpty();
+    const QString first = changed
+        ? QStringLiteral("Serveren %1 viser et andet fingeraftryk end det, der blev godkendt:").arg(r.server)
+        : QStringLiteral("Serveren %1 er ukendt. Den viser fingeraftrykket:").arg(r.server);
+    if (!ui::askQuestion(parent, {first, r.aftryk, QStringLiteral("Vil du stole på serveren?")}))
+        return false;
+    m_acceptedOnce.insert(r.server, r.aftryk);
+    if (ui::askYesNo(parent, QStringLiteral("Skal fingeraftrykket huskes til næste gang?"))) {
+        QString error;
+        if (!FtpTillid::gem(m_host->paths().optdir, r.server, r.aftryk, &error))
+            ui::showError(parent, QStringLiteral("Fingeraftrykket kunne ikke gemmes i %1.\r%2")
+                                      .arg(FtpTillid::fileName(m_host->paths().optdir), error));
+    }
+    return true;
 }
 
 void TFtpKommandoer::onStatus(const QString &line)
@@ -178,20 +239,90 @@ void TFtpKommandoer::onStatus(const QString &line)
 void TFtpKommandoer::onFinished(const TFtpResultat &r)
 {
     const bool noDocuments = m_host->documents()->windows().isEmpty();
-    m_target = nullptr;
+    const bool test = m_jobFile.isEmpty();
     updateButtons();
-    if (!r.ok())
-        ui::showError(m_host->mainWindow(), r.besked);
-    else if (noDocuments)
-        ui::showInfo(m_host->mainWindow(), ftpUploaded());
+    if (m_lukker) {
+        m_lukker = false;  // a document may have kept the program open after all
+        return;
+    }
+    if (r.fejl == TFtpFejl::Ukendt && !r.aftryk.isEmpty()) {
+        if (acceptIdentity(r) && startJob(m_jobForbindelse, m_jobFile))
+            return;
+        m_target = nullptr;
+        m_host->setStatus(5, QStringLiteral("Serveren blev ikke godkendt; intet er uploaded."));
+        return;
+    }
+    m_target = nullptr;
+    QWidget *parent = test && m_box && m_box->isVisible() ? static_cast<QWidget *>(m_box) : m_host->mainWindow();
+    if (!r.ok()) {
+        m_host->setStatus(5, QStringLiteral("Upload mislykkedes: ") + r.besked.section(u'\r', 0, 0));
+        ui::showError(parent, r.besked);
+    } else if (test) {
+        QString text = QStringLiteral("Forbindelsen virker.\r");
+        if (r.fundet.isEmpty())
+            text += QStringLiteral("Mappen %1 er tom.").arg(m_jobForbindelse.mappe);
+        else
+            text += QStringLiteral("Mappen %1 indeholder %2 filer og mapper:\r").arg(m_jobForbindelse.mappe).arg(r.fundet.size())
+                    + QStringList(r.fundet.mid(0, 20)).join(u'\r') + (r.fundet.size() > 20 ? QStringLiteral("\r...") : QString());
+        ui::showInfo(parent, text);
+    } else {
+        m_host->setStatus(5, QStringLiteral("%1 %2 kl. %3")
+                                 .arg(ftpUploaded(), QFileInfo(m_jobFile).fileName(),
+                                      QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        if (noDocuments)
+            ui::showInfo(m_host->mainWindow(), ftpUploaded());
+    }
+    if (!m_pendingSave.isEmpty()) {
+        const QString next = m_pendingSave;
+        m_pendingSave.clear();
+        if (QFileInfo(next).isFile() && forbindelse().komplet())
+            startJob(forbindelse(), next);
+    }
+}
+
+void TFtpKommandoer::documentSaved(Twinform *w)
+{
+    if (!w || w->Filnavn.isEmpty())
+        return;
+    const TFtpForbindelse c = forbindelse();
+    if (!c.uploadVedGem)
+        return;
+    if (!c.komplet()) {
+        // No box on every save: the user fills it in when ready.
+        m_host->setStatus(5, QStringLiteral("Upload ved gem: forbindelsen mangler oplysninger (Sæt ftp egenskaber)."));
+        return;
+    }
+    if (busy()) {
+        m_pendingSave = w->Filnavn;  // the newest save goes up once the running upload ends
+        return;
+    }
+    m_target = barOf(w);
+    if (m_target && m_target->infoShown())
+        m_target->clearInfo();
+    startJob(c, w->Filnavn);
+}
+
+bool TFtpKommandoer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && watched == m_host->mainWindow() && busy() && !m_lukker) {
+        if (!ui::askYesNo(m_host->mainWindow(),
+                          QStringLiteral("En upload til serveren er i gang. Skal den afbrydes, så programmet kan lukke?"))) {
+            event->ignore();
+            return true;
+        }
+        m_lukker = true;
+        m_pendingSave.clear();
+        m_upload->cancel();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TFtpKommandoer::updateButtons()
 {
-    const bool free = !busy();
+    const bool running = busy();
     for (const QPointer<TFtpBar> &b : m_bars)
         if (b)
-            b->uploadAction()->setEnabled(free);
+            b->setUploading(running);
     m_host->commands()->scheduleUpdate();
 }
 

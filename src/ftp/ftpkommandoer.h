@@ -2,6 +2,7 @@
 #include "core/subsystem.h"
 #include "ftp/ftpforbindelse.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,10 @@ struct TFtpResultat;
 // FTP upload: the current connection (read from "ftpegenskaber.txt" at
 // start, written at shutdown), the settings box "FTP egenskaber" (made on
 // first use), the FTP bar of every document window (shown while
-// "visFtpFunktioner" is on) and the one upload that may run at a time.
+// "visFtpFunktioner" is on) and the one upload that may run at a time. A
+// finished upload says so in the status bar; a server whose certificate or
+// host key is unknown is shown with its fingerprint for the user to accept,
+// once or for good; quitting while an upload runs asks first.
 class TFtpKommandoer : public QObject, public TSubsystem {
     Q_OBJECT
 public:
@@ -36,6 +40,10 @@ public:
     bool saetEgenskaber();
     // Shows or hides the FTP bar of every open document window.
     void setBarsShown(bool on);
+    // Stops the running upload or connection test.
+    void afbryd();
+    // "Test forbindelse": logs in with `c` and reports what the folder holds.
+    void testForbindelse(const TFtpForbindelse &c);
 
     bool busy() const;
     TFtpForbindelse forbindelse() const;
@@ -48,9 +56,17 @@ public:
     void start() override;
     void decorateWindow(Twinform *w) override;
     void documentActivated(Twinform *w) override;
+    void documentSaved(Twinform *w) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void uploadTo(const QString &path, Twinform *target);
+    // Starts the job once more with the fingerprint the user accepted.
+    bool startJob(const TFtpForbindelse &c, const QString &path);
+    QString kendtAftryk(const QString &server) const;
+    bool acceptIdentity(const TFtpResultat &r);
     void onStatus(const QString &line);
     void onFinished(const TFtpResultat &r);
     void updateButtons();
@@ -62,6 +78,12 @@ private:
     TFtpUpload *m_upload;
     QList<QPointer<TFtpBar>> m_bars;
     QPointer<TFtpBar> m_target;   // where the running upload reports
+    // The running job, to be tried again once the user accepts the server.
+    TFtpForbindelse m_jobForbindelse;
+    QString m_jobFile;            // empty: a connection test
+    QString m_pendingSave;        // saved while another upload ran: goes next
+    QHash<QString, QString> m_acceptedOnce;  // server -> fingerprint, for this run
+    bool m_lukker = false;        // the program is closing: a cancelled upload says nothing
 };
 
 } // namespace taglund

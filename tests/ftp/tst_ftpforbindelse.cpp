@@ -59,6 +59,8 @@ private slots:
     void boxSaveAsksBeforeOverwriting();
     void boxRefusesBadNames();
     void boxSelectAndDelete();
+    void deleteWithPassword_data();
+    void deleteWithPassword();
 
 private:
     QTemporaryDir m_trash;
@@ -343,7 +345,8 @@ void TestFtpForbindelse::boxSelectAndDelete()
     box.setNavn(QStringLiteral("Arbejde"));
     m_script.answers = {ui::Answer::Nej};
     box.slet();
-    QCOMPARE(m_script.asked.last(), QStringLiteral("Skal forbindelsen:\nArbejde\nslettes til papirkurven?"));
+    QCOMPARE(m_script.asked.last(),
+             QStringLiteral("Skal forbindelsen:\nArbejde\nslettes helt? Den indeholder et password."));
     QVERIFY(FtpMappe::exists(m_opt->path(), QStringLiteral("Arbejde")));
     QCOMPARE(box.forbindelse(), sample(true));  // "Nej" changes nothing
 
@@ -361,6 +364,59 @@ void TestFtpForbindelse::boxSelectAndDelete()
     box.setNavn(QStringLiteral("Arbejde"));
     box.slet();
     QCOMPARE(m_script.messages.last(), QStringLiteral("Filen blev ikke fundet."));
+}
+
+void TestFtpForbindelse::deleteWithPassword_data()
+{
+    QTest::addColumn<bool>("gemPassword");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<bool>("inTrash");
+    const QString trash = QStringLiteral("Skal forbindelsen:\nHjem\nslettes til papirkurven?");
+    const QString forGood = QStringLiteral("Skal forbindelsen:\nHjem\nslettes helt? Den indeholder et password.");
+    QTest::newRow("uden password til papirkurven") << false << true << trash << true << true;
+    QTest::newRow("med password slettes helt") << true << true << forGood << true << false;
+    QTest::newRow("sletning fejler") << true << false << forGood << false << false;
+}
+
+void TestFtpForbindelse::deleteWithPassword()
+{
+    QFETCH(bool, gemPassword);
+    QFETCH(bool, fileWritable);
+    QFETCH(QString, question);
+    QFETCH(bool, gone);
+    QFETCH(bool, inTrash);
+    QTemporaryDir trash;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(trash.path()));
+    const QString opt = m_opt->path();
+    QVERIFY(FtpMappe::save(opt, QStringLiteral("Hjem"), sample(gemPassword)));
+    TFtpEgenskaberForm box(opt);
+    box.vaelg(QStringLiteral("Hjem"));
+    const QString folder = FtpMappe::folder(opt);
+    if (!fileWritable)  // a folder nothing can be removed from
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool asRoot = !fileWritable && QFileInfo(folder).isWritable();
+    m_script.answers = {ui::Answer::Ja};
+    box.slet();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_trash.path()));
+    QCOMPARE(m_script.asked, QStringList{question});
+    if (asRoot)
+        QSKIP("root may delete from a folder without write permission");
+    QCOMPARE(!FtpMappe::exists(opt, QStringLiteral("Hjem")), gone);
+    const QStringList trashed = QDir(trash.path() + QStringLiteral("/Trash/files")).entryList(QDir::Files);
+    QCOMPARE(!trashed.isEmpty(), inTrash);
+    if (!gone) {
+        // A failed delete says so and changes nothing in the box.
+        QCOMPARE(m_script.messages.size(), 1);
+        QCOMPARE(box.navn(), QStringLiteral("Hjem"));
+        QCOMPARE(box.forbindelse(), sample(gemPassword));
+        QCOMPARE(box.listenavne(), QStringList{QStringLiteral("Hjem")});
+    } else {
+        QVERIFY(box.navn().isEmpty());
+        QVERIFY(box.listenavne().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestFtpForbindelse)

@@ -6,7 +6,9 @@
 #include "ftp/ftpbar.h"
 #include "ftp/ftpegenskaberform.h"
 #include "ftp/ftpkommandoer.h"
+#include "ftp/ftptillid.h"
 #include "ftp/ftpupload.h"
+#include "core/text/textfile.h"
 #include "ftpserver.h"
 #include "support/testhost.h"
 #include "support/testsupport.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,6 +58,14 @@ private slots:
     void modifiedDocumentIsSavedAfterAsking();
     void closingTheDocumentDuringAnUpload();
     void passwordOnlyStoredWhenTicked();
+    void cancelButtonWhileUploading();
+    void successShowsInStatusBar();
+    void unknownServerIsAskedAbout_data();
+    void unknownServerIsAskedAbout();
+    void uploadOnSave();
+    void connectionTestReportsTheFolder();
+    void quittingDuringAnUploadAsks_data();
+    void quittingDuringAnUploadAsks();
 
 private:
     void makeProgram(bool withSettings);
@@ -298,6 +309,208 @@ void TestFtpKommandoer::passwordOnlyStoredWhenTicked()
     makeProgram(false);
     QVERIFY(!m_cmd->forbindelse().komplet());
     QCOMPARE(m_cmd->forbindelse().host, QStringLiteral("127.0.0.1"));
+}
+
+void TestFtpKommandoer::cancelButtonWhileUploading()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    makeProgram(true);
+    TFtpForbindelse c = m_cmd->forbindelse();
+    c.port = QString::number(silent.serverPort());
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    Twinform *w = m_host->openwin(localFile(QStringLiteral("e.txt"), "e"));
+    TFtpBar *bar = m_cmd->barOf(w);
+    QVERIFY(!bar->afbrydAction()->isVisible());
+    bar->uploadAction()->trigger();
+    QVERIFY(m_cmd->busy());
+    QVERIFY(bar->afbrydAction()->isVisible());
+    QVERIFY(bar->afbrydAction()->isEnabled());
+    QTest::qWait(200);
+    bar->afbrydAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_cmd->busy(), 10000);
+    QVERIFY(!bar->afbrydAction()->isVisible());
+    QVERIFY(bar->uploadAction()->isEnabled());
+    QCOMPARE(m_script.messages.size(), 1);
+    QVERIFY(m_script.messages[0].startsWith(QStringLiteral("Overførslen blev afbrudt")));
+    QVERIFY(!m_host->statusText(5).startsWith(ftpUploaded()));
+}
+
+void TestFtpKommandoer::successShowsInStatusBar()
+{
+    makeProgram(true);
+    Twinform *w = m_host->openwin(localFile(QStringLiteral("status.html"), "<p>s</p>\n"));
+    TFtpBar *bar = m_cmd->barOf(w);
+    QVERIFY(!bar->infoShown());  // the information field is closed: only the status bar tells
+    bar->uploadAction()->trigger();
+    waitIdle();
+    QVERIFY2(m_host->statusText(5).startsWith(ftpUploaded() + QStringLiteral(" status.html kl. ")),
+             qPrintable(m_host->statusText(5)));
+    QVERIFY(m_script.messages.isEmpty());
+}
+
+void TestFtpKommandoer::unknownServerIsAskedAbout_data()
+{
+    QTest::addColumn<QList<ui::Answer>>("answers");
+    QTest::addColumn<bool>("uploaded");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("afvist") << QList<ui::Answer>{ui::Answer::Nej} << false << false;
+    QTest::newRow("denne gang") << QList<ui::Answer>{ui::Answer::Ja, ui::Answer::Nej} << true << false;
+    QTest::newRow("for altid") << QList<ui::Answer>{ui::Answer::Ja, ui::Answer::Ja} << true << true;
+}
+
+void TestFtpKommandoer::unknownServerIsAskedAbout()
+{
+    QFETCH(QList<ui::Answer>, answers);
+    QFETCH(bool, uploaded);
+    QFETCH(bool, remembered);
+    QTemporaryDir certs;
+    const QString pem = certs.filePath(QStringLiteral("s.pem"));
+    QString fingerprint;
+    QVERIFY(makeCertificate(pem, &fingerprint));
+    FtpServer ftps;
+    FtpServer::Options o;
+    o.certificate = pem;
+    QVERIFY(ftps.start(o));
+    makeProgram(true);
+    TFtpForbindelse c = m_cmd->forbindelse();
+    c.port = QString::number(ftps.port());
+    c.protokol = TFtpProtokol::Ftps;
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    const QString file = localFile(QStringLiteral("tls.html"), "<p>t</p>\n");
+
+    m_script.answers = answers;
+    m_cmd->uploadFile(file);
+    waitIdle();
+    QCOMPARE(m_script.asked.size(), answers.size());
+    QVERIFY2(m_script.asked[0].contains(QStringLiteral("SHA256:") + fingerprint), qPrintable(m_script.asked[0]));
+    QVERIFY(m_script.asked[0].contains(c.serverNavn()));
+    QCOMPARE(QFile::exists(ftps.root() + QStringLiteral("/tls.html")), uploaded);
+    QCOMPARE(m_script.messages, uploaded ? QStringList{ftpUploaded()} : QStringList{});
+    const QString store = FtpTillid::fileName(m_host->paths().optdir);
+    QCOMPARE(QFile::exists(store), remembered);
+    if (remembered) {
+        QCOMPARE(FtpTillid::hent(m_host->paths().optdir, c.serverNavn()), QStringLiteral("SHA256:") + fingerprint);
+        QCOMPARE(QFile::permissions(store) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    // The same run: accepted once is accepted for the run; refused is asked again.
+    m_script.asked.clear();
+    m_script.messages.clear();
+    m_script.answers = {ui::Answer::Nej};
+    m_cmd->uploadFile(file);
+    waitIdle();
+    QCOMPARE(m_script.asked.size(), uploaded ? 0 : 1);
+
+    // After a restart only the remembered one goes up without a question.
+    m_host.reset();
+    makeProgram(false);
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    m_script.asked.clear();
+    m_script.answers = {ui::Answer::Nej};
+    m_cmd->uploadFile(file);
+    waitIdle();
+    QCOMPARE(m_script.asked.size(), remembered ? 0 : 1);
+}
+
+void TestFtpKommandoer::uploadOnSave()
+{
+    makeProgram(true);
+    TFtpForbindelse c = m_cmd->forbindelse();
+    c.uploadVedGem = true;
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    const QString file = localFile(QStringLiteral("gem.html"), "<p>1</p>\n");
+    Twinform *w = m_host->openwin(file);
+    w->text().setText(QStringLiteral("<p>2</p>\n"));
+    QVERIFY(m_host->documents()->Gem(w));
+    QVERIFY(m_cmd->busy());
+    // Saved again while it runs: the newer text goes up after it.
+    w->text().setText(QStringLiteral("<p>3</p>\n"));
+    QVERIFY(m_host->documents()->Gem(w));
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(m_server->root() + QStringLiteral("/gem.html")), QByteArray("<p>3</p>\n"), 30000);
+    waitIdle();
+    QVERIFY(m_host->statusText(5).startsWith(ftpUploaded() + QStringLiteral(" gem.html kl. ")));
+    QVERIFY(m_script.messages.isEmpty());
+
+    // Without the mark a save uploads nothing.
+    c.uploadVedGem = false;
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    w->text().setText(QStringLiteral("<p>4</p>\n"));
+    QVERIFY(m_host->documents()->Gem(w));
+    QVERIFY(!m_cmd->busy());
+    QCOMPARE(readAll(m_server->root() + QStringLiteral("/gem.html")), QByteArray("<p>3</p>\n"));
+}
+
+void TestFtpKommandoer::connectionTestReportsTheFolder()
+{
+    makeProgram(false);
+    QDir(m_server->root()).mkpath(QStringLiteral("www"));
+    writeAll(m_server->root() + QStringLiteral("/www/index.html"), "i");
+    TFtpEgenskaberForm *box = m_cmd->egenskaberForm();
+    TFtpForbindelse c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = QString::number(m_server->port());
+    c.brugernavn = FtpServer::user();
+    c.password = FtpServer::password();
+    c.mappe = QStringLiteral("/www");
+    box->setForbindelse(c);
+    auto *button = box->findChild<QPushButton *>(QStringLiteral("Test forbindelse"));
+    if (!button)
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Test forbindelse"))
+                button = b;
+    QVERIFY(button);
+    button->click();
+    waitIdle();
+    QCOMPARE(m_script.messages,
+             QStringList{QStringLiteral("Forbindelsen virker.\rMappen /www indeholder 1 filer og mapper:\rindex.html")});
+    QCOMPARE(QDir(m_server->root() + QStringLiteral("/www")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("index.html")});
+    // An empty field: nothing is tried.
+    m_script.messages.clear();
+    c.password.clear();
+    box->setForbindelse(c);
+    button->click();
+    QVERIFY(!m_cmd->busy());
+    QCOMPARE(m_script.messages.size(), 1);
+}
+
+void TestFtpKommandoer::quittingDuringAnUploadAsks_data()
+{
+    QTest::addColumn<ui::Answer>("answer");
+    QTest::newRow("nej: programmet bliver") << ui::Answer::Nej;
+    QTest::newRow("ja: uploaden afbrydes") << ui::Answer::Ja;
+}
+
+void TestFtpKommandoer::quittingDuringAnUploadAsks()
+{
+    QFETCH(ui::Answer, answer);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    makeProgram(true);
+    m_host->show();
+    TFtpForbindelse c = m_cmd->forbindelse();
+    c.port = QString::number(silent.serverPort());
+    m_cmd->egenskaberForm()->setForbindelse(c);
+    m_cmd->uploadFile(localFile(QStringLiteral("q.txt"), "q"));
+    QVERIFY(m_cmd->busy());
+    m_script.answers = {answer};
+    const bool closed = m_host->close();
+    QCOMPARE(m_script.asked.size(), 1);
+    QVERIFY(m_script.asked[0].startsWith(QStringLiteral("En upload til serveren er i gang.")));
+    QCOMPARE(closed, answer == ui::Answer::Ja);
+    if (answer == ui::Answer::Nej) {
+        QVERIFY(m_cmd->busy());
+        m_cmd->afbryd();
+    }
+    waitIdle();
+    // A cancel the user chose by quitting is not reported as a failure.
+    QCOMPARE(m_script.messages.size(), answer == ui::Answer::Ja ? 0 : 1);
+    // Idle, the program closes without a question.
+    m_script.asked.clear();
+    m_host->show();
+    QVERIFY(m_host->close());
+    QVERIFY(m_script.asked.isEmpty());
 }
 
 QTEST_MAIN(TestFtpKommandoer)
