@@ -25,6 +25,8 @@
 #include "structures/strukturkommandoer.h"
 #include "tools/ordbogkommandoer.h"
 
+#include <QDir>
+
 namespace taglund {
 
 void composeProgram(Tmainform *main)
@@ -32,7 +34,7 @@ void composeProgram(Tmainform *main)
     // Recovery hears of every document window from the first one on.
     new TGendanner(main, main);
     new TFiltypeKommandoer(main);
-    new TSenesteKommandoer(main);
+    auto *seneste = new TSenesteKommandoer(main);
     new TStrukturKommandoer(main, main);
     auto *info = new TInfoKommandoer(main, main);
     new TMainKommandoer(main);
@@ -45,7 +47,18 @@ void composeProgram(Tmainform *main)
     new TDokumentKnapper(main, main);
     new TGeneratorKommandoer(main, &html->taginf(), main);
     new TFtpKommandoer(main, main);
-    new TFilboksKommandoer(main, main);
+    auto *filboks = new TFilboksKommandoer(main, main);
+    // The file box's "Seneste mapper" is the program's recent-folder list,
+    // and "Udskriv filnavn" writes through the code writer.
+    filboks->setSenesteMapper(
+        [seneste] {
+            QStringList mapper;
+            for (const TReopenRec &r : seneste->mapper().Ropen())
+                mapper << QDir::cleanPath(r.Filnavn);
+            return mapper;
+        },
+        [seneste](const QString &folder) { seneste->mapper().InsertItem(folder, TReopenFiler::folderCaption(folder)); });
+    filboks->setKodeskriver([html](const QString &text) { html->taginf().UdskrivKoden(text); });
     auto *css = new TCssKommandoer(main, main);
     // A preview shows the rewritten style sheet, never the cached one.
     css->setPreviewAabner([info](const QString &s, const QString &e) { info->viewer()->HelpInfoFresh(s, e); });

@@ -7,6 +7,7 @@
 #include "core/text/textfile.h"
 #include "core/docarea.h"
 #include "core/text/doctext.h"
+#include "core/text/fortrydtrin.h"
 #include "core/winform.h"
 #include "filebox/findform.h"
 #include "filebox/openfilform.h"
@@ -133,10 +134,15 @@ Topenfilform *TFilboksKommandoer::filboks()
     v.aabnIStifinder = [](const QString &folder) { DesktopShell::instance().openFolder(folder); };
     v.helpInfo = [this](const QString &s, const QString &e) { m_host->HelpInfo(s, e); };
     v.status = [this](const QString &t) { m_host->setStatus(5, t); };
+    // Save mode saves the active document: the document area owns which
+    // one that is, so switching tabs can never leave the box saving another.
     v.gemSom = [this](const QString &path) {
-        Twinform *w = m_gemDokument ? m_gemDokument.data() : m_host->activeWin();
-        if (w && m_host->documents()->GemSom(path, w))
+        Twinform *w = m_host->activeWin();
+        if (w && m_host->documents()->GemSom(path, w)) {
             saveFulgt(w);
+            if (m_filboks)
+                m_filboks->aabenFunktion();
+        }
     };
     v.aktivtDokument = [this](QString *filnavn) {
         Twinform *w = m_host->activeWin();
@@ -145,10 +151,15 @@ Topenfilform *TFilboksKommandoer::filboks()
         return w != nullptr;
     };
     v.udskrivFilnavn = [this](const QString &name) {
-        if (Twinform *w = m_host->activeWin()) {
+        Twinform *w = m_host->activeWin();
+        if (!w)
+            return;
+        TFortrydTrin trin(w->text());
+        if (m_kodeskriver)
+            m_kodeskriver(name);
+        else
             w->text().setSelText(name);
-            w->XYinfo();
-        }
+        w->XYinfo();
     };
     v.senesteMapper = [this] { return m_senesteMapper ? m_senesteMapper() : QStringList(); };
     v.indsaetSenesteMappe = [this](const QString &f) {
@@ -174,8 +185,15 @@ Topenfilform *TFilboksKommandoer::filboks()
     m_filboks = new Topenfilform(v, m_host->paths().optdir, m_host->paths().brugernavn, m_host->mainWindow());
     connect(m_filboks, &Topenfilform::bibmappeSkiftet, this, &TFilboksKommandoer::filboksMappeSkiftet);
     connect(m_filboks, &Topenfilform::lukket, this, [this] {
+        // The focus leaves the box for the active document, not for the
+        // next widget in line (the first document's editor).
+        QPointer<Twinform> aktiv = m_host->activeWin();
+        if (aktiv)
+            aktiv->text().SetFocus();
         if (m_dock)
             m_dock->hide();
+        if (aktiv && m_host->activeWin() != aktiv)
+            m_host->documents()->activate(aktiv);
         m_host->commands()->scheduleUpdate();
     });
     m_bibmappe = m_filboks->funk->Bibmappe;
@@ -202,15 +220,19 @@ void TFilboksKommandoer::visFilboks()
     QMainWindow *main = m_host->mainWindow();
     if (b->indlejret && main) {
         if (!m_dock) {
-            m_dock = new QDockWidget(QStringLiteral("Filboksen"), main);
+            m_dock = new QDockWidget(b->windowTitle(), main);
             m_dock->setObjectName(QStringLiteral("FilboksDock"));
+            // The docked box's mode ("Åben dokument", "Gem dokument") shows
+            // in the panel's caption.
+            connect(b, &QWidget::windowTitleChanged, m_dock, &QWidget::setWindowTitle);
         }
         if (m_dock->widget() != b) {
             b->setWindowFlags(Qt::Widget);
             m_dock->setWidget(b);
         }
-        main->addDockWidget(m_host->options().filboksPlacering == 1 ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea,
-                            m_dock);
+        const bool hoejre = m_host->options().filboksPlacering == 1;
+        main->addDockWidget(hoejre ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, m_dock);
+        b->setFunktionerTilHoejre(hoejre);
         m_dock->show();
     } else {
         if (m_dock && m_dock->widget() == b) {
@@ -218,6 +240,7 @@ void TFilboksKommandoer::visFilboks()
             m_dock->hide();
         }
         b->setParent(main, Qt::Tool);
+        b->setFunktionerTilHoejre(false);
     }
     b->foersteVisning();
     b->show();
@@ -247,7 +270,9 @@ bool TFilboksKommandoer::fileboxServesAsSaveBox() const
 void TFilboksKommandoer::armFileboxSave(Twinform *w, bool showBox)
 {
     Topenfilform *b = filboks();
-    m_gemDokument = w;
+    // The box saves the active document; the one asked for becomes it.
+    if (w && w != m_host->activeWin())
+        m_host->documents()->activate(w);
     if (showBox)
         visFilboks();
     b->gemFunktion();
@@ -280,6 +305,8 @@ void TFilboksKommandoer::documentActivated(Twinform *w)
 {
     if (w && !w->Filnavn.isEmpty())
         skiftDir(w->Filnavn);
+    else if (w && m_filboks)
+        m_filboks->visUnavngivet(w->DocExt);
     if (m_filboks)
         m_filboks->opdaterHandlinger();
 }

@@ -58,6 +58,8 @@ public:
     void visSenesteFilsMappe(const QString &path);
     // The recent folders for the box's "Seneste mapper" menu, and adding one.
     void setSenesteMapper(std::function<QStringList()> list, std::function<void(const QString &)> insert);
+    // How "Udskriv filnavn" writes into the active document: the code writer.
+    void setKodeskriver(std::function<void(const QString &)> skriv) { m_kodeskriver = std::move(skriv); }
 
     void documentActivated(Twinform *w) override;
     void documentSaved(Twinform *w) override;
@@ -74,10 +76,10 @@ private:
     QPointer<Tfindform> m_find;
     QPointer<Topenfilform> m_filboks;
     QPointer<QDockWidget> m_dock;
-    QPointer<Twinform> m_gemDokument;
     QString m_bibmappe;
     std::function<QStringList()> m_senesteMapper;
     std::function<void(const QString &)> m_indsaetSenesteMappe;
+    std::function<void(const QString &)> m_kodeskriver;
 };
 
 } // namespace taglund

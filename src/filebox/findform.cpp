@@ -2,6 +2,7 @@
 #include "core/docarea.h"
 #include "core/model/programpaths.h"
 #include "core/programhost.h"
+#include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "core/text/textfile.h"
 #include "core/winform.h"
@@ -162,6 +163,8 @@ void Tfindform::byg()
     m_liste->setUniformRowHeights(true);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setAccessibleName(QStringLiteral("Fundne"));
+    // A long path keeps its file name in view.
+    m_liste->setTextElideMode(Qt::ElideMiddle);
     m_liste->header()->setStretchLastSection(true);
     connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { visValgte(); });
     connect(m_liste, &QTreeWidget::itemSelectionChanged, this, &Tfindform::opdaterKnapper);
@@ -319,6 +322,9 @@ void Tfindform::tilfoej(const QList<TFundRaekke> &rows)
     for (const TFundRaekke &r : rows) {
         auto *it = new QTreeWidgetItem({r.dokument, QString::number(r.position), r.tekst});
         it->setData(1, Qt::UserRole, r.position);
+        // A path cut to fit shows whole on hover.
+        it->setToolTip(0, r.dokument);
+        it->setToolTip(2, r.tekst);
         items.append(it);
     }
     m_liste->addTopLevelItems(items);
@@ -340,6 +346,17 @@ QList<TFundRaekke> Tfindform::raekker() const
     return out;
 }
 
+QString Tfindform::erstatTekst(int steder, int dokumenter)
+{
+    if (steder == 0)
+        return QStringLiteral("Der blev ikke erstattet noget.");
+    return QStringLiteral("Der blev erstattet %1 %2 i %3 %4.")
+        .arg(steder)
+        .arg(steder == 1 ? QStringLiteral("sted") : QStringLiteral("steder"))
+        .arg(dokumenter)
+        .arg(dokumenter == 1 ? QStringLiteral("dokument") : QStringLiteral("dokumenter"));
+}
+
 void Tfindform::findIAabneDokumenter(bool erstat)
 {
     if (m_soeger)
@@ -356,16 +373,29 @@ void Tfindform::findIAabneDokumenter(bool erstat)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TFindMoenster m(FTekst, valg());
     QList<TFundRaekke> rows;
+    int steder = 0;
+    int dokumenter = 0;
     for (Twinform *w : m_host->documents()->windows()) {
         const QString navn = w->Filnavn.isEmpty() ? w->CapNavn : w->Filnavn;
-        rows += soegDokument(w->text(), navn, m, erstat ? &RTekst : nullptr);
-        if (erstat)
+        QList<TFundRaekke> fund;
+        {
+            // Every replacement in one document is taken back by one undo.
+            TFortrydTrin trin(erstat ? &w->text() : nullptr);
+            fund = soegDokument(w->text(), navn, m, erstat ? &RTekst : nullptr);
+        }
+        if (erstat) {
             w->XYinfo();
+            steder += int(fund.size());
+            dokumenter += fund.isEmpty() ? 0 : 1;
+        }
+        rows += fund;
     }
     tilfoej(rows);
     // A later "Vis valgte" selects what now stands at each hit.
-    if (erstat)
+    if (erstat) {
         FTekst = RTekst;
+        m_sprunget->setText(erstatTekst(steder, dokumenter));
+    }
     QApplication::restoreOverrideCursor();
     opdaterFundne();
 }

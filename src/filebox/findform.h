@@ -75,6 +75,8 @@ public:
     QString filter() const;
 
     void opdaterKnapper();
+    // What "Erstat i åbne dokumenter" tells when it is done.
+    static QString erstatTekst(int steder, int dokumenter);
 
 private:
     void byg();

@@ -4,6 +4,7 @@
 #include "core/text/paths.h"
 #include "filebox/openfilform.h"
 #include "filebox/treeliste.h"
+#include "ui/flydelayout.h"
 #include "ui/questions.h"
 
 #include <QAbstractItemDelegate>
@@ -98,9 +99,12 @@ void Topenfilform::byg()
     });
     top->addWidget(m_faner);
 
-    auto *midt = new QHBoxLayout;
-    midt->addWidget(bygFunktioner());
+    m_midt = new QHBoxLayout;
+    m_funktioner = bygFunktioner();
+    m_midt->addWidget(m_funktioner);
     m_liste->setHeaderHidden(true);
+    // A name too long for the list keeps both its start and its extension.
+    m_liste->setTextElideMode(Qt::ElideMiddle);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *kontekst = new QMenu(this);
     const char *const punkter[] = {"Kopier", "Klip", "Sæt ind", "", "Slet", "Omdøb", "Slet permanent", "",
@@ -121,17 +125,12 @@ void Topenfilform::byg()
     connect(m_liste, &QTreeWidget::itemDoubleClicked, this, [this] { dobbeltklik(); });
     connect(m_liste->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                QTreeWidgetItem *it = m_liste->currentItem();
-                if (!it)
-                    return;
-                if (hint == QAbstractItemDelegate::RevertModelCache)
-                    it->setText(0, OldNodeTekst);
-                else
-                    omdoebAfsluttet(it);
+                if (QTreeWidgetItem *it = m_liste->redigeret())
+                    omdoebAfsluttet(it, hint == QAbstractItemDelegate::RevertModelCache);
             });
     m_liste->installEventFilter(this);
-    midt->addWidget(m_liste, 1);
-    top->addLayout(midt, 1);
+    m_midt->addWidget(m_liste, 1);
+    top->addLayout(m_midt, 1);
 
     m_bund = new QStackedWidget(this);
     auto panel = [this](QLineEdit *&felt, bool gem) {
@@ -171,13 +170,16 @@ QWidget *Topenfilform::bygFunktioner()
     lay->setContentsMargins(0, 0, 0, 0);
     auto gruppe = [&](const QString &titel, const QList<QAction *> &actions) {
         auto *g = new QGroupBox(titel, kolonne);
-        auto *gl = new QGridLayout(g);
+        // Three a row when there is room; a narrow box shows them on more
+        // rows rather than taking the documents' width.
+        auto *gl = new ui::TFlydeLayout(g, 2);
         gl->setContentsMargins(2, 2, 2, 2);
+        gl->setPreferredPerRow(3);
         for (int i = 0; i < actions.size(); ++i) {
             auto *b = new QToolButton(g);
             b->setDefaultAction(actions[i]);
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            gl->addWidget(b, i / 3, i % 3);
+            gl->addWidget(b);
         }
         lay->addWidget(g);
     };
@@ -227,17 +229,18 @@ void Topenfilform::bygHandlinger()
         return a;
     };
     add(QStringLiteral("Rediger"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { rediger(); });
+    // A selection made by a command reaches the engine as a user's does.
     add(QStringLiteral("Marker alt"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
         funk->SelectMapperFiler(1);
-        valgSkiftet();
+        listeValgSkiftet();
     });
     add(QStringLiteral("Marker ingen"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
         funk->SelectMapperFiler(2);
-        valgSkiftet();
+        listeValgSkiftet();
     });
     add(QStringLiteral("Inverter"), {}, [this] {
         funk->SelectMapperFiler(3);
-        valgSkiftet();
+        listeValgSkiftet();
     });
     add(QStringLiteral("Åben i Stifinder"), {}, [this] {
         if (m_vaert.aabnIStifinder)
@@ -280,6 +283,44 @@ void Topenfilform::bygHandlinger()
     add(QStringLiteral("Html billedliste"), {}, [this] { afspilningsliste(3); });
     add(QStringLiteral("Filtype information"), {}, [this] { filtypeInformation(); },
         QStringLiteral("Hvis der er information om valgte filtype vises den."));
+
+    // Moving about by keys, as in a file manager.
+    QAction *op = add(QStringLiteral("Overordnet mappe"), QKeySequence(Qt::Key_Backspace), [this] { gaaOp(); });
+    op->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Up)});
+    add(QStringLiteral("Foregående mappe"), QKeySequence(Qt::ALT | Qt::Key_Left), [this] { funk->mappeTilbage(); });
+    add(QStringLiteral("Næste mappe"), QKeySequence(Qt::ALT | Qt::Key_Right), [this] { funk->mappeFrem(); });
+    add(QStringLiteral("Læs mappen igen"), QKeySequence(Qt::Key_F5),
+        [this] { funk->makeStruktur2(funk->Grundmappe, false, true); });
+}
+
+void Topenfilform::gaaOp()
+{
+    const QString her = funk->Grundmappe;
+    const QString op = TVarProp::parentOf(her);
+    if (op.isEmpty() || op == her || !QFileInfo(op).isDir())
+        return;
+    funk->makeStruktur2(op, true, true);
+    // The folder just left is the one selected, so Enter goes back into it.
+    for (int i = 0; i < m_kontrol->count(); ++i) {
+        if (m_kontrol->rec(i).erMappe() && m_kontrol->rec(i).mappe == her) {
+            m_kontrol->selectOnly(i);
+            m_liste->scrollToItem(m_liste->topLevelItem(i));
+            funk->infoStruktur2();
+            break;
+        }
+    }
+}
+
+void Topenfilform::setFunktionerTilHoejre(bool hoejre)
+{
+    if (!m_midt || !m_funktioner)
+        return;
+    const int nu = m_midt->indexOf(m_funktioner);
+    const int skal = hoejre ? 1 : 0;
+    if (nu == skal)
+        return;
+    m_midt->removeWidget(m_funktioner);
+    m_midt->insertWidget(skal, m_funktioner);
 }
 
 void Topenfilform::opdaterDrevMenu()

@@ -33,6 +33,27 @@ namespace {
 
 const char *const kTraekMime = "application/x-taglund-filboks";
 
+// The list image of an entry by its image index: folders, pictures, sound,
+// film, programs, links and pages each look their own; the desktop's icon
+// theme is used where it has the picture, the style's icons otherwise.
+QIcon listeBillede(const QStyle *style, int image)
+{
+    auto tema = [style](const char *navn, QStyle::StandardPixmap ellers) {
+        return QIcon::fromTheme(QString::fromLatin1(navn), style->standardIcon(ellers));
+    };
+    switch (image) {
+    case 1: return style->standardIcon(QStyle::SP_DirIcon);
+    case 3: return tema("image-x-generic", QStyle::SP_FileIcon);
+    case 4: case 10: case 13: return tema("audio-x-generic", QStyle::SP_MediaVolume);
+    case 5: case 8: case 9: case 12: return tema("video-x-generic", QStyle::SP_MediaPlay);
+    case 7: return tema("application-x-executable", QStyle::SP_ComputerIcon);
+    case 11: return style->standardIcon(QStyle::SP_FileLinkIcon);
+    case 23: return tema("text-html", QStyle::SP_FileIcon);
+    case 6: case 20: case 21: case 22: case 24: case 25: case 26: return tema("text-x-generic", QStyle::SP_FileIcon);
+    default: return style->standardIcon(QStyle::SP_FileIcon);
+    }
+}
+
 // Where a folder lies: two folders on one file system are "the same drive".
 QString drevAf(const QString &folder)
 {
@@ -57,7 +78,59 @@ bool TFilListe::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
     if (!QTreeWidget::edit(index, trigger, event))
         return false;
     m_box->OldNodeTekst = before;
+    m_redigeret = index;
     return true;
+}
+
+template <typename F> void TFilListe::brugerInput(F base)
+{
+    const int valg = m_valgSkift;
+    const int mapper = m_box->mappeSkift();
+    base();
+    // A folder shown meanwhile (a double-click, Enter) brought the engine
+    // in line already.
+    if (m_valgSkift != valg && m_box->mappeSkift() == mapper)
+        m_box->listeValgSkiftet();
+}
+
+void TFilListe::keyPressEvent(QKeyEvent *e)
+{
+    const int key = e->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state() != EditingState) {
+        e->accept();
+        m_box->dobbeltklik();
+        return;
+    }
+    // Enter that ends an in-place edit comes here unhandled by the editor;
+    // it only commits the name.
+    brugerInput([&] { QTreeWidget::keyPressEvent(e); });
+}
+
+void TFilListe::mousePressEvent(QMouseEvent *e)
+{
+    brugerInput([&] { QTreeWidget::mousePressEvent(e); });
+}
+
+void TFilListe::mouseMoveEvent(QMouseEvent *e)
+{
+    brugerInput([&] { QTreeWidget::mouseMoveEvent(e); });
+}
+
+void TFilListe::mouseReleaseEvent(QMouseEvent *e)
+{
+    brugerInput([&] { QTreeWidget::mouseReleaseEvent(e); });
+}
+
+void TFilListe::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    ++m_valgSkift;
+    QTreeWidget::selectionChanged(selected, deselected);
+}
+
+void TFilListe::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    ++m_valgSkift;
+    QTreeWidget::currentChanged(current, previous);
 }
 
 void TFilListe::startDrag(Qt::DropActions)
@@ -155,11 +228,14 @@ Topenfilform::Topenfilform(const TFilboksVaert &vaert, const QString &optdir, co
     funk->setAabner([this](const QString &path) { openDokument(path); });
     byg();
     m_kontrol = new TTreeListe(m_liste);
+    m_kontrol->setIconProvider([this](int image) { return listeBillede(style(), image); });
     // Renaming starts only through "Omdøb" and "Ny mappe"; a double-click opens.
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     funk->Struktur2 = m_kontrol;
-    connect(funk, &TVarProp::onDirectoryChange, this,
-            [this](const QString &, const QString &, const QString &gDir, const QString &) { mappeSkiftet(gDir); });
+    connect(funk, &TVarProp::onDirectoryChange, this, [this](const QString &, const QString &, const QString &gDir, const QString &) {
+        ++m_mappeSkift;
+        mappeSkiftet(gDir);
+    });
     connect(funk, &TVarProp::historyButtons, this, [this](bool a, bool b, bool c, bool d) {
         const bool on[] = {a, b, c, d};
         for (int i = 0; i < 4; ++i)
@@ -174,21 +250,58 @@ Topenfilform::Topenfilform(const TFilboksVaert &vaert, const QString &optdir, co
     opdaterHandlinger();
 }
 
+QAction *Topenfilform::tastHandling(const QKeyEvent *k) const
+{
+    // While a name is edited in place the keys are the editor's.
+    if (m_liste->redigerer() || k->key() == 0 || k->key() == Qt::Key_unknown)
+        return nullptr;
+    const QKeySequence tast(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+    for (QAction *a : m_handlinger)
+        for (const QKeySequence &s : a->shortcuts())
+            if (s == tast)
+                return a;
+    return nullptr;
+}
+
+bool Topenfilform::boksTast(QKeyEvent *k)
+{
+    QAction *a = tastHandling(k);
+    if (!a)
+        return false;
+    // Claiming the key before the shortcut map is asked keeps a main
+    // window command with the same key from making it ambiguous.
+    k->accept();
+    if (k->type() == QEvent::KeyPress) {
+        opdaterHandlinger();
+        if (a->isEnabled())
+            a->trigger();
+    }
+    return true;
+}
+
+bool Topenfilform::event(QEvent *e)
+{
+    if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) && boksTast(static_cast<QKeyEvent *>(e)))
+        return true;
+    return QWidget::event(e);
+}
+
 bool Topenfilform::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_liste && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            dobbeltklik();
-            return true;
-        }
-    }
+    // The list answers some of these keys itself (Ctrl+C copies a label,
+    // Ctrl+A selects), so the box takes them before it does.
+    if (o == m_liste && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
+        && boksTast(static_cast<QKeyEvent *>(e)))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 
 void Topenfilform::closeEvent(QCloseEvent *e)
 {
     QWidget::closeEvent(e);
+    // A closed box is an open box the next time it shows.
+    if (boxType != 0)
+        gemMode(false);
     emit lukket();
 }
 
@@ -274,10 +387,13 @@ QString Topenfilform::faneMappe(int tab) const
     return parts.join(u'/');
 }
 
+void Topenfilform::listeValgSkiftet()
+{
+    funk->infoStruktur2();
+}
+
 void Topenfilform::valgSkiftet()
 {
-    mayCopy = funk->canCopy();
-    mayDoIt = funk->canDoIt();
     const QString navn = funk->Filnavn.isEmpty() ? QString() : fileNameOf(funk->Filnavn);
     (boxType == 1 ? m_gemFelt : m_navnFelt)->setText(navn);
     opdaterHandlinger();
@@ -316,7 +432,6 @@ void Topenfilform::rapport(const QString &prefix, int antal)
 
 void Topenfilform::kopier(bool klip)
 {
-    klipAfterCopy = klip;
     const int n = funk->CopyElementer(klip);
     rapport(klip ? QStringLiteral("Der blev klippet ") : QStringLiteral("Der blev kopieret "), n);
     opdaterHandlinger();
@@ -324,10 +439,9 @@ void Topenfilform::kopier(bool klip)
 
 void Topenfilform::saetInd()
 {
-    const bool flyt = klipAfterCopy;
+    // Whether this paste moves is the register's own: only "Klip" makes it a cut.
+    const bool flyt = funk->klipAfterCopy();
     const int n = funk->PasteElementer(flyt);
-    if (flyt && n > 0)
-        klipAfterCopy = false;
     rapport(flyt ? QStringLiteral("Der blev flyttet ") : QStringLiteral("Der blev indsat "), n);
     opdaterHandlinger();
 }
@@ -373,6 +487,13 @@ void Topenfilform::efterGemSom()
     funk->makeStruktur2(funk->Grundmappe, false, true);
 }
 
+void Topenfilform::visUnavngivet(const QString &docExt)
+{
+    const QString navn = QStringLiteral("IkkeNavngivet") + docExt;
+    m_navnFelt->setText(navn);
+    m_gemFelt->setText(navn);
+}
+
 void Topenfilform::gemMode(bool gem)
 {
     boxType = gem ? 1 : 0;
@@ -388,8 +509,12 @@ void Topenfilform::gemFunktion()
         return;
     Filnavnet = filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") : filnavn;
     gemMode(true);
-    m_gemFelt->setText(fileNameOf(Filnavnet));
+    const QString navn = fileNameOf(Filnavnet);
+    m_gemFelt->setText(navn);
     m_gemFelt->setFocus();
+    // Typing replaces the name and keeps the extension.
+    const int punkt = navn.lastIndexOf(u'.');
+    m_gemFelt->setSelection(0, punkt > 0 ? punkt : int(navn.size()));
 }
 
 void Topenfilform::aabenFunktion()
@@ -424,9 +549,9 @@ bool Topenfilform::accepterTraek(const QDropEvent *e) const
 void Topenfilform::slipPaaListe(const QPoint &viewportPos, const QMimeData *)
 {
     destDir = funk->getFocusFilDirectory(viewportPos.x(), viewportPos.y());
-    klipAfterCopy = drevAf(sourceDir) == drevAf(destDir);
-    const int n = funk->PasteElementer(klipAfterCopy);
-    rapport(klipAfterCopy ? QStringLiteral("Der blev flyttet ") : QStringLiteral("Der blev indsat "), n);
+    const bool flyt = drevAf(sourceDir) == drevAf(destDir);
+    const int n = funk->PasteElementer(flyt);
+    rapport(flyt ? QStringLiteral("Der blev flyttet ") : QStringLiteral("Der blev indsat "), n);
     valgSkiftet();
 }
 
@@ -434,11 +559,11 @@ void Topenfilform::slipPaaFane(int tab, const QMimeData *)
 {
     destDir = faneMappe(tab);
     funk->makeStruktur2(destDir, false, true);
-    klipAfterCopy = drevAf(sourceDir) == drevAf(destDir);
-    const int n = funk->PasteElementer(klipAfterCopy);
+    const bool flyt = drevAf(sourceDir) == drevAf(destDir);
+    const int n = funk->PasteElementer(flyt);
     if (n <= 0)
         funk->makeStruktur2(funk->OldGrundmappe, false, true);
-    rapport(klipAfterCopy ? QStringLiteral("Der blev flyttet ") : QStringLiteral("Der blev indsat "), n);
+    rapport(flyt ? QStringLiteral("Der blev flyttet ") : QStringLiteral("Der blev indsat "), n);
     valgSkiftet();
 }
 
@@ -476,35 +601,52 @@ void Topenfilform::opdaterHandlinger()
     set("Marker ingen", valgte > 0);
     set("Inverter", n > 0);
     set("Åben i Stifinder", !funk->Grundmappe.isEmpty());
-    set("Omdøb", mayDoIt);
-    set("Slet", mayDoIt);
-    set("Slet permanent", mayDoIt);
+    const bool kanGoere = mayDoIt();
+    set("Omdøb", kanGoere);
+    set("Slet", kanGoere);
+    set("Slet permanent", kanGoere);
     set("Mappeegenskaber", !fil && valgte > 0);
     set("Filegenskaber", fil);
     set("Vis egenskaber", valgte > 0);
-    set("Kopier", mayCopy);
-    set("Klip", mayDoIt);
+    set("Kopier", mayCopy());
+    set("Klip", kanGoere);
     set("Sæt ind", !funk->registerTomt());
     set("Kør i program", fil);
     set("Vis billede", fil);
     set("Åben funktion", boxType == 1);
-    set("Gem funktion", boxType == 0 && isVisible() && m_vaert.aktivtDokument && m_vaert.aktivtDokument(nullptr));
+    const bool dokument = m_vaert.aktivtDokument && m_vaert.aktivtDokument(nullptr);
+    set("Gem funktion", boxType == 0 && isVisible() && dokument);
+    set("Udskriv filnavn", dokument);
     set("Html filmliste", fil);
     set("Html musikliste", fil);
     set("Html billedliste", fil);
 }
 
-void Topenfilform::omdoebAfsluttet(QTreeWidgetItem *item)
+void Topenfilform::omdoebAfsluttet(QTreeWidgetItem *item, bool annulleret)
 {
     const int i = m_liste->indexOfTopLevelItem(item);
-    const QString ny = item->text(0);
     const bool nyMappe = nyMappeErOprettet;
     nyMappeErOprettet = false;
+    if (i < 0)
+        return;
+    const StrukturRec rec = m_kontrol->rec(i);
+    const QString element = rec.erMappe() ? rec.mappe : rec.filnavn;
+    if (annulleret) {
+        item->setText(0, OldNodeTekst);
+        return;
+    }
+    const QString ny = item->text(0);
     // The engine rebuilds the list, so it runs once the editor has closed.
-    QTimer::singleShot(0, this, [this, i, ny, nyMappe, old = OldNodeTekst] {
-        const QString result = funk->RenameNode(i, old, ny, nyMappe);
-        if (i >= 0 && i < m_kontrol->count() && m_kontrol->text(i) != result)
-            m_kontrol->setText(i, result);
+    QTimer::singleShot(0, this, [this, i, ny, nyMappe, element, old = OldNodeTekst] {
+        funk->RenameNode(i, old, ny, nyMappe);
+        // A rename that took rebuilt the list in its order with the entry
+        // selected; one that did not leaves the element under its old
+        // name, and its row says so. Either way each row names its own element.
+        for (int k = 0; k < m_kontrol->count(); ++k) {
+            const StrukturRec r = m_kontrol->rec(k);
+            if ((r.erMappe() ? r.mappe : r.filnavn) == element)
+                m_kontrol->setText(k, TGrundMetoder::getLastDirectory(element));
+        }
         valgSkiftet();
     });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -50,15 +51,31 @@ class TFilListe : public QTreeWidget {
 public:
     TFilListe(Topenfilform *box, QWidget *parent);
 
+    // The entry whose text is being edited in place (null when none is).
+    QTreeWidgetItem *redigeret() const { return itemFromIndex(m_redigeret); }
+    bool redigerer() const { return state() == EditingState; }
+
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    // The selection a user makes with keys or the mouse reaches the engine
+    // at once; selections the engine makes itself are its own.
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
 
 private:
+    template <typename F> void brugerInput(F base);
+
     Topenfilform *m_box;
+    QPersistentModelIndex m_redigeret;
+    int m_valgSkift = 0;
 };
 
 // The path tabs; a drop on a tab pastes into that tab's folder.
@@ -90,9 +107,10 @@ public:
     QString optFilnavn;
     bool indlejret = true;
     bool synlig = false;
-    bool mayCopy = false;
-    bool mayDoIt = false;
-    bool klipAfterCopy = false;
+    // What may be done to the selection, read from the engine whenever asked:
+    // the list's selection has one owner, so no copy of it can go stale.
+    bool mayCopy() const { return funk->canCopy(); }
+    bool mayDoIt() const { return funk->canDoIt(); }
     QString sourceDir;
     QString destDir;
     QStringList stiArray;
@@ -113,6 +131,8 @@ public:
     void visMappe(const QString &folder);       // a recent folder
     void visFilsMappe(const QString &path);     // after a recent file opened
     void efterGemSom();
+    // The active document has no file: the name fields propose one.
+    void visUnavngivet(const QString &docExt);
     // "Gem funktion" and the save-as command: save mode for the active document.
     void gemFunktion();
     void aabenFunktion();
@@ -137,7 +157,18 @@ public:
 
     void rapport(const QString &prefix, int antal);
 
+    // The user changed the list's selection: the engine's file and folder
+    // follow it, and so does everything shown from them.
+    void listeValgSkiftet();
+    // How many times the engine has told of a new folder or selection.
+    int mappeSkift() const { return m_mappeSkift; }
+    // Enter in the list (not while a name is edited): open or enter.
+    void dobbeltklik();
+    // The function column stands right of the list (docked on the right).
+    void setFunktionerTilHoejre(bool hoejre);
+
 protected:
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -156,8 +187,12 @@ private:
     void mappeSkiftet(const QString &gDir);
     void opdaterFaner();
     void valgSkiftet();
-    void dobbeltklik();
     void rediger();
+    // The box's own keys act while the focus is inside it, before any key
+    // of the main window: the one whose action it is handles it.
+    bool boksTast(QKeyEvent *k);
+    QAction *tastHandling(const QKeyEvent *k) const;
+    void gaaOp();
     void openDokument(const QString &path);
     void slet(bool tilPapirkurv);
     void saetInd();
@@ -166,7 +201,7 @@ private:
     void afspilningsliste(int type);
     void filtypeInformation();
     void visBillede();
-    void omdoebAfsluttet(QTreeWidgetItem *item);
+    void omdoebAfsluttet(QTreeWidgetItem *item, bool annulleret);
     void specialMappe(const QString &folder, bool historik, bool reload);
     void gemMode(bool gem);
 
@@ -182,8 +217,9 @@ private:
     QLineEdit *m_navnFelt = nullptr;
     QLineEdit *m_gemFelt = nullptr;
     QHash<QString, QAction *> m_handlinger;
-    bool m_iRedigering = false;
-    int m_redigeret = -1;
+    QWidget *m_funktioner = nullptr;
+    QHBoxLayout *m_midt = nullptr;
+    int m_mappeSkift = 0;
 };
 
 } // namespace taglund

@@ -156,8 +156,8 @@ void TstFilboksForm::untitledDocumentSavedThroughTheBox()
     QTest::keyClick(m_box->gemFelt(), Qt::Key_Return);
     QCOMPARE(w->Filnavn, m_dir + "/side.html");
     QCOMPARE(readAll(w->Filnavn), QByteArray("<p>ny</p>"));
-    // The box stays the save panel until "Åben funktion"; its list holds the new file.
-    QCOMPARE(m_box->windowTitle(), QString("Gem dokument"));
+    // After the save the box is an open box again; its list holds the new file.
+    QCOMPARE(m_box->windowTitle(), QString("Åben dokument"));
     QVERIFY(entry("side.html") >= 0);
     QCOMPARE(m_box->funk->Filnavn, w->Filnavn);
 }

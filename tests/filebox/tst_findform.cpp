@@ -31,6 +31,8 @@ private slots:
     void cleanup();
     void threeDocumentsWithCrLfEveryRowSelectsItsHit();
     void replaceWithNothingDeletesEveryHit();
+    void replaceIsOneUndoStepPerDocument_data();
+    void replaceIsOneUndoStepPerDocument();
     void goneDocumentRowIsRemovedAndNoOtherDocumentMoves();
     void openAllPutsTheCaretInTheLastRowsDocument();
     void folderSearchReportsSkippedFilesAndKeepsSettings();
@@ -156,6 +158,57 @@ void TstFindForm::replaceWithNothingDeletesEveryHit()
     selectRow(2);
     m_box->visValgte();
     QCOMPARE(v->text().SelText(), QString("aa"));
+}
+
+// "Erstat i åbne dokumenter" by its button: one Ctrl+Z in a document takes
+// back every replacement made there, and the box says how many places in
+// how many documents changed.
+void TstFindForm::replaceIsOneUndoStepPerDocument_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("four places in two documents")
+        << QStringList{"ab ab\r\nab", "x ab", "intet"} << "ab" << "cd" << QStringList{"cd cd\r\ncd", "x cd", "intet"}
+        << "Der blev erstattet 4 steder i 2 dokumenter.";
+    QTest::newRow("one place") << QStringList{"ab", "xy"} << "ab" << QString() << QStringList{"", "xy"}
+                               << "Der blev erstattet 1 sted i 1 dokument.";
+    QTest::newRow("two places in one document") << QStringList{"a a"} << "a" << "aa" << QStringList{"aa aa"}
+                                                << "Der blev erstattet 2 steder i 1 dokument.";
+    QTest::newRow("nothing found") << QStringList{"xy"} << "ab" << "cd" << QStringList{"xy"}
+                                   << "Der blev ikke erstattet noget.";
+}
+
+void TstFindForm::replaceIsOneUndoStepPerDocument()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, what);
+    QFETCH(QString, with);
+    QFETCH(QStringList, after);
+    QFETCH(QString, note);
+    QList<Twinform *> docs;
+    for (int i = 0; i < texts.size(); ++i) {
+        docs << m_host->openwin(file(QString("u%1.txt").arg(i), texts[i].toLatin1()), ".txt");
+        QVERIFY(docs.last());
+    }
+    m_box->soegFelt()->setEditText(what);
+    m_box->erstatFelt()->setEditText(with);
+    m_box->opdaterKnapper();
+    QPushButton *erstat = m_box->knap("Erstat i åbne dokumenter");
+    QVERIFY(erstat && erstat->isEnabled());
+    QTest::mouseClick(erstat, Qt::LeftButton);
+    for (int i = 0; i < docs.size(); ++i)
+        QCOMPARE(docs[i]->text().Text(), after[i]);
+    for (int i = 0; i < docs.size(); ++i) {
+        if (after[i] == texts[i])
+            continue;
+        QTest::keyClick(docs[i]->editorWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(docs[i]->text().Text(), texts[i]);
+    }
+    QCOMPARE(m_box->sprungetLabel()->text(), note);
 }
 
 void TstFindForm::goneDocumentRowIsRemovedAndNoOtherDocumentMoves()
