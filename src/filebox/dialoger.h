@@ -19,6 +19,8 @@ struct TBekraeftelse {
     QStringList filer;      // "Filer:"
     QStringList mapper;     // "Mapper:"
     QString destination;    // "Destignationsmappe:"
+    // "Nej" is the default button: the question would destroy data for good.
+    bool nejForvalgt = false;
 };
 
 // The conflict box's choices, in the order the box shows them.
@@ -31,6 +33,9 @@ public:
     // The conflict box "Hvad skal der gøres" over the names; `valg` comes in
     // as the last choice and goes out as the user's. True when left with "Forsæt".
     virtual bool konflikt(const QString &label, const QStringList &navne, TKonfliktValg &valg) = 0;
+    // The question box ("Spørgemål") for a question whose "Ja" destroys data
+    // for good: "Nej" is its default button. True on "Ja".
+    virtual bool spoergNejForvalgt(const QStringList &lines) = 0;
 };
 
 // The progress window "Kopierer". Not modal; the engine fills it.

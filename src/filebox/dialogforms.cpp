@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -66,15 +67,15 @@ TBekraeftForm::TBekraeftForm(QWidget *parent) : QDialog(parent)
     q->addWidget(m_spoergsmaal, 1);
     v->addLayout(q);
     auto *buttons = new QHBoxLayout;
-    auto *ja = ui::namedButton(QStringLiteral("Ja"), this);
-    auto *nej = ui::namedButton(QStringLiteral("Nej"), this);
-    ja->setDefault(true);
+    m_ja = ui::namedButton(QStringLiteral("Ja"), this);
+    m_nej = ui::namedButton(QStringLiteral("Nej"), this);
+    m_ja->setDefault(true);
     buttons->addStretch();
-    buttons->addWidget(ja);
-    buttons->addWidget(nej);
+    buttons->addWidget(m_ja);
+    buttons->addWidget(m_nej);
     v->addLayout(buttons);
-    connect(ja, &QPushButton::clicked, this, &QDialog::accept);
-    connect(nej, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ja, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_nej, &QPushButton::clicked, this, &QDialog::reject);
     resize(460, 420);
 }
 
@@ -93,6 +94,12 @@ void TBekraeftForm::fyld(const TBekraeftelse &b)
                                        : b.ikon == TBekraeftelse::Flyt ? QStyle::SP_ArrowForward
                                                                       : QStyle::SP_FileDialogNewFolder;
     m_ikon->setPixmap(style()->standardIcon(pix).pixmap(32, 32));
+    // Enter answers with the default button, so a question that destroys
+    // data for good defaults to "Nej".
+    QPushButton *standard = b.nejForvalgt ? m_nej : m_ja;
+    (b.nejForvalgt ? m_ja : m_nej)->setDefault(false);
+    standard->setDefault(true);
+    standard->setFocus();
 }
 
 TKonfliktForm::TKonfliktForm(QWidget *parent) : QDialog(parent)
@@ -161,6 +168,39 @@ bool TFilDialogForms::konflikt(const QString &label, const QStringList &navne, T
     const bool ok = m_konflikt->exec() == QDialog::Accepted;
     valg = m_konflikt->valg();
     return ok;
+}
+
+bool TFilDialogForms::spoergNejForvalgt(const QStringList &lines)
+{
+    if (ui::script())
+        return ui::askQuestion(nullptr, lines);
+    QDialog box(ui::anchorWindow());
+    box.setWindowTitle(QStringLiteral("Spørgemål"));
+    box.setAccessibleName(box.windowTitle());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *v = new QVBoxLayout(&box);
+    auto *text = new QPlainTextEdit(lines.join(u'\n'), &box);
+    text->setReadOnly(true);
+    text->setAccessibleName(QStringLiteral("Spørgemål"));
+    text->setMinimumSize(360, 90);
+    text->setMaximumHeight(text->fontMetrics().lineSpacing() * int(lines.size() + 3));
+    v->addWidget(text);
+    auto *row = new QHBoxLayout;
+    auto *ja = ui::namedButton(QStringLiteral("Ja"), &box);
+    auto *nej = ui::namedButton(QStringLiteral("Nej"), &box);
+    row->addStretch();
+    row->addWidget(ja);
+    row->addWidget(nej);
+    v->addLayout(row);
+    QObject::connect(ja, &QPushButton::clicked, &box, &QDialog::accept);
+    QObject::connect(nej, &QPushButton::clicked, &box, &QDialog::reject);
+    nej->setDefault(true);
+    nej->setFocus();
+    box.adjustSize();
+    if (QWidget *anchor = ui::anchorWindow())
+        box.move(anchor->window()->frameGeometry().center() - QPoint(box.width() / 2, box.height() / 2));
+    return box.exec() == QDialog::Accepted;
 }
 
 TKopiererForm::TKopiererForm(QWidget *parent)

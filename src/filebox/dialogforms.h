@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 namespace taglund {
@@ -22,6 +23,7 @@ public:
     void fyld(const TBekraeftelse &b);
 
 private:
+    QPushButton *m_ja, *m_nej;
     QLineEdit *m_kilde, *m_destination;
     QListWidget *m_filer, *m_mapper;
     QLabel *m_ikon, *m_spoergsmaal;
@@ -49,6 +51,7 @@ public:
     ~TFilDialogForms() override;
     bool bekraeft(const TBekraeftelse &b) override;
     bool konflikt(const QString &label, const QStringList &navne, TKonfliktValg &valg) override;
+    bool spoergNejForvalgt(const QStringList &lines) override;
 
 private:
     TBekraeftForm *m_bekraeft = nullptr;

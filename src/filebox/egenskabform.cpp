@@ -5,6 +5,7 @@
 #include "ui/questions.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -69,9 +70,8 @@ TEgenskabForm::TEgenskabForm(TFilMappeInfo *engine, QWidget *parent)
     m_skjult = new QCheckBox(QStringLiteral("Skjult"), fil);
     m_arkiv = new QCheckBox(QStringLiteral("Arkiv"), fil);
     m_system = new QCheckBox(QStringLiteral("System"), fil);
-    // A hidden name is a name with a leading dot; renaming is the file
-    // list's business, and archive and system bits do not exist here.
-    m_skjult->setEnabled(false);
+    // A hidden file is one whose name begins with a dot ("Anvend" renames
+    // it); archive and system bits do not exist here.
     m_arkiv->setEnabled(false);
     m_system->setEnabled(false);
     m_anvend = ui::namedButton(QStringLiteral("Anvend"), fil);
@@ -130,6 +130,7 @@ TEgenskabForm::TEgenskabForm(TFilMappeInfo *engine, QWidget *parent)
             m_sider->setCurrentIndex(m_side);
     });
     connect(m_skrivebeskyttet, &QCheckBox::clicked, this, [this] { m_anvend->setEnabled(true); });
+    connect(m_skjult, &QCheckBox::clicked, this, [this] { m_anvend->setEnabled(true); });
     connect(m_anvend, &QPushButton::clicked, this, &TEgenskabForm::anvend);
     connect(m_stoerre, &QPushButton::clicked, this, &TEgenskabForm::stoerre);
     connect(m_mindre, &QPushButton::clicked, this, &TEgenskabForm::mindre);
@@ -198,8 +199,17 @@ void TEgenskabForm::visDrev(const TDrevEgenskaber &e)
 
 void TEgenskabForm::anvend()
 {
-    if (QFileInfo(m_fil).isFile())
-        m_engine->anvendFilAttributter(m_fil, m_skrivebeskyttet->isChecked());
+    if (QFileInfo(m_fil).isFile()) {
+        QString sti;
+        m_engine->anvendFilAttributter(m_fil, m_skrivebeskyttet->isChecked(), m_skjult->isChecked(), &sti);
+        // The page follows the file under its new name, and shows what
+        // really happened when the renaming was refused.
+        m_fil = sti;
+        const QString navn = QFileInfo(sti).fileName();
+        m_filNavn->setText(navn);
+        m_skjult->setChecked(navn.startsWith(u'.'));
+        m_skrivebeskyttet->setChecked(!(QFile::permissions(sti) & QFile::WriteOwner));
+    }
     m_anvend->setEnabled(false);
 }
 

@@ -29,6 +29,8 @@ public:
 
     // What "Anvend" would set; also what tests press.
     QCheckBox *skrivebeskyttetBox() const { return m_skrivebeskyttet; }
+    QCheckBox *skjultBox() const { return m_skjult; }
+    QLineEdit *filNavnFelt() const { return m_filNavn; }
     QPushButton *anvendKnap() const { return m_anvend; }
     void anvend();
     void stoerre();

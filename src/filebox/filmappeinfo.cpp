@@ -182,13 +182,21 @@ void TFilMappeInfo::showMappeInfo()
     e.indeholder = indeholderTekst(0, 0);
     e.oprettet = tid(fi.birthTime().isValid() ? fi.birthTime() : fi.metadataChangeTime());
     TEgenskabsVisning *v = visning();
+    // The window stays alive while a large folder is counted, so the user
+    // may ask for another folder meanwhile: that count starts over with the
+    // new folder, and this one stops without writing another total.
+    const quint64 taelling = ++m_mappeTaelling;
     v->visMappe(e);
     platform::TreeCount c;
-    platform::countTree(r.mappe, c, [&](const platform::TreeCount &sofar) {
+    platform::countTreeWhile(r.mappe, c, [&](const platform::TreeCount &sofar) {
+        if (taelling != m_mappeTaelling)
+            return false;
         v->opdaterMappe(getSizeTekst(sofar.bytes), indeholderTekst(sofar.files, sofar.folders));
         holdVinduerILive();
+        return taelling == m_mappeTaelling;
     });
-    v->opdaterMappe(getSizeTekst(c.bytes), indeholderTekst(c.files, c.folders));
+    if (taelling == m_mappeTaelling)
+        v->opdaterMappe(getSizeTekst(c.bytes), indeholderTekst(c.files, c.folders));
 }
 
 void TFilMappeInfo::showDriveInfo(const QString &aDriveTekst)
@@ -202,19 +210,63 @@ void TFilMappeInfo::showDriveInfo(const QString &aDriveTekst)
     visning()->visDrev(e);
 }
 
+QString TFilMappeInfo::skjultNavn(const QString &name, bool skjult)
+{
+    if (skjult)
+        return name.startsWith(u'.') ? name : u'.' + name;
+    QString shown = name;
+    while (shown.startsWith(u'.'))
+        shown.remove(0, 1);
+    return shown;
+}
+
 bool TFilMappeInfo::anvendFilAttributter(const QString &aFilename, bool skrivebeskyttet)
 {
+    return anvendFilAttributter(aFilename, skrivebeskyttet, getLastDirectory(aFilename).startsWith(u'.'));
+}
+
+bool TFilMappeInfo::anvendFilAttributter(const QString &aFilename, bool skrivebeskyttet, bool skjult, QString *nytNavn)
+{
     bool ok = true;
-    if (QFileInfo(aFilename).isFile()) {
+    QString sti = aFilename;
+    const QFileInfo fi(aFilename);
+    if (fi.isFile()) {
         QFile::Permissions p = QFile::permissions(aFilename);
         if (skrivebeskyttet)
             p &= ~QFileDevice::Permissions(QFile::WriteOwner | QFile::WriteUser);
         else
             p |= QFile::WriteOwner | QFile::WriteUser;
         ok = QFile::setPermissions(aFilename, p);
+        if (!ok)
+            ui::showError(nullptr, QStringLiteral("Der opstod en fejl."));
+        const QString navn = fi.fileName();
+        const QString nyt = skjultNavn(navn, skjult);
+        if (ok && nyt != navn) {
+            const QString nySti = join(parentOf(aFilename), nyt);
+            if (nyt.isEmpty()) {
+                ui::showInfo(nullptr, QStringLiteral("Filen kan ikke vises: navnet består kun af punktummer."));
+            } else if (platform::entryExists(nySti)) {
+                ui::showInfo(nullptr, (skjult ? QStringLiteral("Filen kan ikke skjules.\r") : QStringLiteral("Filen kan ikke vises.\r"))
+                                          + QStringLiteral("Der findes allerede et element med navnet \"") + nyt + QStringLiteral("\"."));
+                ok = false;
+            } else if (ui::askQuestion(nullptr, {skjult ? QStringLiteral("En fil skjules ved at få et punktum foran sit navn.")
+                                                        : QStringLiteral("En fil vises ved at miste punktummet foran sit navn."),
+                                                 QStringLiteral("Skal \"") + navn + QStringLiteral("\" omdøbes til \"") + nyt
+                                                     + QStringLiteral("\"?")})) {
+                QString hvorfor;
+                if (platform::renameNoReplace(aFilename, nySti, &hvorfor)) {
+                    sti = nySti;
+                    if (Filnavn == aFilename)
+                        Filnavn = nySti;
+                } else {
+                    ui::showError(nullptr, QStringLiteral("Der opstod en fejl.\r") + hvorfor);
+                    ok = false;
+                }
+            }
+        }
     }
-    if (!ok)
-        ui::showError(nullptr, QStringLiteral("Der opstod en fejl."));
+    if (nytNavn)
+        *nytNavn = sti;
     makeStruktur2(Grundmappe, false, true);
     return ok;
 }

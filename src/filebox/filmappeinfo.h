@@ -21,8 +21,15 @@ public:
     void showMappeInfo();
     void showDriveInfo(const QString &aDriveTekst);
     // "Anvend": the read-only attribute is the owner's write permission; a
-    // hidden name is a name with a leading dot, which the window does not change.
+    // hidden file is one whose name begins with a dot, so hiding and showing
+    // rename the file (after asking; refused when the new name is taken).
+    // `nytNavn` receives the file's path afterwards.
+    bool anvendFilAttributter(const QString &aFilename, bool skrivebeskyttet, bool skjult,
+                              QString *nytNavn = nullptr);
+    // As above, leaving the file hidden or shown as it is.
     bool anvendFilAttributter(const QString &aFilename, bool skrivebeskyttet);
+    // The name a file gets when it is hidden or shown ("" when it cannot be shown).
+    static QString skjultNavn(const QString &name, bool skjult);
 
     // The texts, without any window, for the window and for tests.
     static QString filTypeTekst(const QString &extS);
@@ -41,6 +48,7 @@ private:
     TEgenskabsVisning *m_visning = nullptr;
     std::unique_ptr<TEgenskabsVisning> m_egen;
     QString m_ikonDir;
+    quint64 m_mappeTaelling = 0;   // the folder count that owns the window
 };
 
 } // namespace taglund

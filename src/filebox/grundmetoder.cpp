@@ -124,7 +124,8 @@ QString TGrundMetoder::makeUniqueMappe(const QString &path, const QString &word)
 
 QString TGrundMetoder::makeUniqueFil(const QString &path, const QString &word)
 {
-    if (!platform::entryExists(path) || QFileInfo(path).isDir())
+    // Any element of the name is taken: a folder, a link or a file.
+    if (!platform::entryExists(path))
         return path;
     const QString folder = parentOf(path);
     const QString name = getLastDirectory(path);

@@ -29,7 +29,7 @@ public:
 
     // `path` when no folder of that name exists, else path + word + " (n)".
     static QString makeUniqueMappe(const QString &path, const QString &word = QString());
-    // `path` when no file of that name exists, else name + word + " (n)" + extension.
+    // `path` when nothing of that name exists, else name + word + " (n)" + extension.
     static QString makeUniqueFil(const QString &path, const QString &word = QString());
     // As makeUniqueMappe, but any element of that name (file, folder, link) counts.
     static QString makeUniqueElement(const QString &path);

@@ -152,6 +152,7 @@ int THandlinger::DeleteElementer(bool tilPapirkurven)
     b.ikon = TBekraeftelse::Slet;
     b.kilde = getSelectedMappe();
     b.destination = tilPapirkurven ? QStringLiteral("Papirkurv") : QStringLiteral("Ingen: Elementerne slettes permanent.");
+    b.nejForvalgt = !tilPapirkurven;
     if (!spoergBekraeft(b))
         return 0;
 
@@ -184,10 +185,18 @@ int THandlinger::DeleteElementer(bool tilPapirkurven)
             if (tilPapirkurven) {
                 ok = platform::TPapirkurv::send(alle[i], &hvorfor);
             } else {
+                // A large folder takes a while: the bar moves with every
+                // file, and the windows stay alive meanwhile.
                 QString hvilket;
-                ok = platform::removeTree(alle[i], &hvilket, &hvorfor);
+                qint64 slettet = 0;
+                ok = platform::removeTree(alle[i], &hvilket, &hvorfor, [&](qint64 bytes) {
+                    const qint64 del = qMin(bytes, andele.value(i) - slettet);
+                    slettet += del;
+                    delFaerdig(del);
+                });
                 if (!ok && hvilket != alle[i])
                     hvorfor = hvilket + QStringLiteral(": ") + hvorfor;
+                andele[i] -= slettet;
             }
             if (!ok) {
                 fejl = alle[i] + u'\r' + hvorfor;
@@ -234,8 +243,13 @@ QString THandlinger::RenameNode(int entry, const QString &oldNodeName, const QSt
         return oldNodeName;
     if (!nyMappe && newNodeName == oldNodeName)
         return oldNodeName;
-    if (!gyldigtNavn(newNodeName))
+    if (!gyldigtNavn(newNodeName)) {
+        // An emptied name is taken as a change of mind.
+        if (!newNodeName.isEmpty())
+            ui::showInfo(nullptr, omdoebFejl(oldNodeName, newNodeName,
+                                             QStringLiteral("Et navn må ikke være . eller .. og må ikke indeholde / \\ eller styretegn.")));
         return oldNodeName;
+    }
     const QString base = Grundmappe;
     const QString oldPath = join(base, oldNodeName);
     const bool mappe = QFileInfo(oldPath).isDir();
@@ -253,11 +267,21 @@ QString THandlinger::RenameNode(int entry, const QString &oldNodeName, const QSt
     const bool sammeElement = platform::sameEntry(oldPath, newPath);
     if (!sammeElement && platform::entryExists(newPath))
         newPath = mappe ? makeUniqueElement(newPath) : makeUniqueFil(newPath);
-    const bool ok = sammeElement
-                        ? ::rename(QFile::encodeName(oldPath).constData(), QFile::encodeName(newPath).constData()) == 0
-                        : platform::renameNoReplace(oldPath, newPath);
-    if (!ok)
+    QString hvorfor;
+    bool ok;
+    if (sammeElement) {
+        ok = ::rename(QFile::encodeName(oldPath).constData(), QFile::encodeName(newPath).constData()) == 0;
+        if (!ok)
+            hvorfor = platform::systemError(errno);
+    } else {
+        ok = platform::renameNoReplace(oldPath, newPath, &hvorfor);
+    }
+    if (!ok) {
+        ui::showInfo(nullptr, omdoebFejl(oldNodeName, getLastDirectory(newPath), hvorfor));
+        // The list shows what the folder really holds.
+        makeStruktur2(Grundmappe, false, true);
         return oldNodeName;
+    }
     // The list is rebuilt so the entry moves to its place in the order.
     makeStruktur2(Grundmappe, false, true);
     if (Struktur2) {
@@ -287,10 +311,22 @@ QStringList THandlinger::skabelon(const QString &extS)
     return {};
 }
 
+QString THandlinger::omdoebFejl(const QString &gammelt, const QString &nyt, const QString &hvorfor)
+{
+    return QStringLiteral("\"") + gammelt + QStringLiteral("\" kunne ikke omdøbes til \"") + nyt + QStringLiteral("\".\r")
+           + hvorfor;
+}
+
 bool THandlinger::SkrivTekstfil(const QString &aFilename, int aFiltype)
 {
-    if (FOptaget || aFiltype < 0 || aFiltype > 3 || !gyldigtNavn(aFilename))
+    if (FOptaget || aFiltype < 0 || aFiltype > 3)
         return false;
+    const QString hvad = aFiltype == 0 ? QStringLiteral("Filen") : QStringLiteral("Afspilningslisten");
+    if (!gyldigtNavn(aFilename)) {
+        ui::showInfo(nullptr, hvad + QStringLiteral(" \"") + aFilename + QStringLiteral("\" kunne ikke oprettes.\r")
+                                  + QStringLiteral("Et navn må ikke være . eller .. og må ikke indeholde / \\ eller styretegn."));
+        return false;
+    }
     QStringList lines;
     if (aFiltype == 0) {
         lines = skabelon(extOf(aFilename));
@@ -308,9 +344,9 @@ bool THandlinger::SkrivTekstfil(const QString &aFilename, int aFiltype)
         bytes += l.toUtf8() + "\r\n";
     // The name is chosen free, and the write never replaces what another
     // program may have put there in the meantime.
+    TKopiFejl fejl;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const QString target = makeUniqueFil(join(Grundmappe, aFilename));
-        TKopiFejl fejl;
         if (skrivNyFil(bytes, target, false, &fejl)) {
             makeStruktur2(Grundmappe, false, true);
             Filnavn = target;
@@ -325,8 +361,10 @@ bool THandlinger::SkrivTekstfil(const QString &aFilename, int aFiltype)
         }
         // Only a name taken since it was chosen is worth another try.
         if (!platform::entryExists(target))
-            return false;
+            break;
     }
+    ui::showInfo(nullptr, hvad + QStringLiteral(" \"") + getLastDirectory(fejl.element.isEmpty() ? aFilename : fejl.element)
+                              + QStringLiteral("\" kunne ikke oprettes.\r") + fejl.aarsag);
     return false;
 }
 
@@ -366,11 +404,25 @@ int THandlinger::OpenElementer()
 
 bool THandlinger::EmptyRecycleBin(bool Confirm, const QString &aDrive)
 {
-    Q_UNUSED(aDrive);   // one home trash serves every drive here
+    Q_UNUSED(aDrive);   // every disk's trash is emptied, not one drive's
     if (afvisHvisOptaget())
         return false;
-    platform::TPapirkurv kurv(m_papirkurv);
-    const platform::TPapirkurv::Indhold indhold = kurv.count();
+    // The home trash and the trash of every mounted disk that has one.
+    QList<platform::TPapirkurv> kurve{platform::TPapirkurv(m_papirkurv)};
+    const QStringList monteringer = m_monteringer ? m_monteringer() : platform::mountPoints();
+    for (const QString &t : platform::TPapirkurv::topdirTrashes(monteringer))
+        if (QDir::cleanPath(t) != QDir::cleanPath(m_papirkurv))
+            kurve << platform::TPapirkurv(t);
+    platform::TPapirkurv::Indhold indhold;
+    QList<platform::TPapirkurv> fulde;
+    for (const platform::TPapirkurv &k : std::as_const(kurve)) {
+        const platform::TPapirkurv::Indhold i = k.count();
+        if (i.elementer == 0)
+            continue;
+        fulde << k;
+        indhold.elementer += i.elementer;
+        indhold.bytes += i.bytes;
+    }
     if (indhold.elementer == 0) {
         ui::showInfo(nullptr, QStringLiteral("Papirkurven er tom."));
         return true;
@@ -378,14 +430,26 @@ bool THandlinger::EmptyRecycleBin(bool Confirm, const QString &aDrive)
     if (Confirm) {
         const QString antal = indhold.elementer == 1 ? QStringLiteral("1 element")
                                                      : QLocale().toString(indhold.elementer) + QStringLiteral(" elementer");
-        if (!spoerg({QStringLiteral("Papirkurven indeholder ") + antal + QStringLiteral(": ") + getSizeTekst(indhold.bytes),
-                     QStringLiteral("Skal papirkurven tømmes?"),
-                     QStringLiteral("Elementerne slettes permanent.")}))
+        QStringList linjer{QStringLiteral("Papirkurven indeholder ") + antal + QStringLiteral(": ") + getSizeTekst(indhold.bytes)};
+        if (fulde.size() > 1)
+            linjer << QStringLiteral("Papirkurvene på ") + QString::number(fulde.size()) + QStringLiteral(" drev tømmes.");
+        linjer << QStringLiteral("Skal papirkurven tømmes?") << QStringLiteral("Elementerne slettes permanent.");
+        if (!dialoger()->spoergNejForvalgt(linjer))
             return false;
     }
-    QString fejl;
-    if (!kurv.empty(&fejl)) {
-        ui::showError(nullptr, QStringLiteral("Papirkurven kunne ikke tømmes.\r") + fejl);
+    QStringList fejl;
+    {
+        Optaget guard(FOptaget);
+        for (platform::TPapirkurv &k : fulde) {
+            QString hvorfor;
+            if (!k.empty(&hvorfor, [this] { holdVinduerILive(); }))
+                fejl << k.folder() + QStringLiteral(":\r") + hvorfor;
+        }
+    }
+    if (!fejl.isEmpty()) {
+        ui::showError(nullptr, (fejl.size() == 1 ? QStringLiteral("Papirkurven kunne ikke tømmes.\r")
+                                                 : QStringLiteral("Disse papirkurve kunne ikke tømmes:\r"))
+                                   + fejl.join(u'\r'));
         return false;
     }
     return true;

@@ -55,6 +55,9 @@ public:
     void setAabner(std::function<void(const QString &path)> open) { m_aabn = std::move(open); }
     // The trash "Tøm papirkurv" empties (the home trash unless set).
     void setPapirkurvMappe(const QString &folder) { m_papirkurv = folder; }
+    // The mount points whose disks' trashes "Tøm papirkurv" empties too
+    // (the machine's mounts unless set).
+    void setMonteringer(std::function<QStringList()> f) { m_monteringer = std::move(f); }
     // An operation is running (its progress window is open).
     bool optaget() const { return FOptaget; }
 
@@ -67,16 +70,18 @@ protected:
         bool afbrudt = false;   // a target-side fault: nothing more is tried
     };
     bool afvisHvisOptaget();
-    void kopierIndhold(const QString &source, const QString &target, Udfald &u);
+    void kopierIndhold(const QString &source, const QString &target, Udfald &u, bool nyMappe);
     bool kopierEn(const QString &source, const QString &target, Udfald &u);
     int kopierFilerne(const QString &dest, bool kopiTilstand, Udfald &u);
     int kopierMapperne(const QString &dest, bool kopiTilstand, Udfald &u);
     static QString fejlTekst(const QString &head, const QList<TKopiFejl> &fejl);
+    static QString omdoebFejl(const QString &gammelt, const QString &nyt, const QString &hvorfor);
     void genopbyg(const QString &gammelForaelder);
 
 private:
     std::function<void(const QString &)> m_aabn;
     QString m_papirkurv;
+    std::function<QStringList()> m_monteringer;
 };
 
 } // namespace taglund

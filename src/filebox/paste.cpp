@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,8 +50,9 @@ bool THandlinger::kopierEn(const QString &source, const QString &target, Udfald 
 
 // Every element of the source folder, hidden ones and links included, goes
 // to the same name in the target; existing files there are replaced, and
-// existing folders are used as they are.
-void THandlinger::kopierIndhold(const QString &source, const QString &target, Udfald &u)
+// existing folders are used as they are, keeping their own permissions and
+// times. Another file system mounted inside the source is not entered.
+void THandlinger::kopierIndhold(const QString &source, const QString &target, Udfald &u, bool nyMappe)
 {
     const QByteArray src = QFile::encodeName(source);
     DIR *d = ::opendir(src.constData());
@@ -78,17 +80,23 @@ void THandlinger::kopierIndhold(const QString &source, const QString &target, Ud
             return;
         const QString s = join(source, name), t = join(target, name);
         if (isDir) {
-            if (!QFileInfo(t).isDir() && ::mkdir(QFile::encodeName(t).constData(), 0777) != 0) {
+            if (platform::isMountPoint(s)) {
+                u.fejl << TKopiFejl{s, platform::mountPointText(), true};
+                continue;
+            }
+            const bool ny = !QFileInfo(t).isDir();
+            if (ny && ::mkdir(QFile::encodeName(t).constData(), 0777) != 0) {
                 u.fejl << TKopiFejl{t, platform::systemError(errno), false};
                 u.afbrudt = true;
                 return;
             }
-            kopierIndhold(s, t, u);
+            kopierIndhold(s, t, u, ny);
         } else {
             kopierEn(s, t, u);
         }
     }
-    kopierMappeEgenskaber(source, target);
+    if (nyMappe)
+        kopierMappeEgenskaber(source, target);
 }
 
 int THandlinger::kopierMapperne(const QString &dest, bool kopiTilstand, Udfald &u)
@@ -108,6 +116,7 @@ int THandlinger::kopierMapperne(const QString &dest, bool kopiTilstand, Udfald &
             }
             kopierEn(mappe, target, u);
         } else {
+            bool ny = true;
             if (kopiTilstand && platform::entryExists(target)) {
                 target = makeUniqueElement(target);
                 if (!QDir().mkdir(target)) {
@@ -115,15 +124,21 @@ int THandlinger::kopierMapperne(const QString &dest, bool kopiTilstand, Udfald &
                     u.afbrudt = true;
                     break;
                 }
+            } else if (platform::sameFolder(mappe, target)) {
+                // The same folder reached by another path: never copied
+                // onto itself, and so never deleted after such a copy.
+                u.fejl << TKopiFejl{mappe, QStringLiteral("Kilde og destination er samme mappe."), true};
+                continue;
             } else if (QFileInfo(target).isDir()) {
                 if (!spoerg({QStringLiteral("Mappen eksisterer."), QStringLiteral("Skal alle elementer overskrives?")}))
                     continue;
+                ny = false;
             } else if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) {
                 u.fejl << TKopiFejl{target, platform::systemError(errno), false};
                 u.afbrudt = true;
                 break;
             }
-            kopierIndhold(mappe, target, u);
+            kopierIndhold(mappe, target, u, ny);
         }
         if (u.fejl.size() != fejlFoer)
             continue;   // a partly copied folder is never deleted
@@ -139,19 +154,24 @@ int THandlinger::kopierMapperne(const QString &dest, bool kopiTilstand, Udfald &
 
 int THandlinger::kopierFilerne(const QString &dest, bool kopiTilstand, Udfald &u)
 {
+    // `kopi`: the file goes to a free " Kopi (n)" name, chosen when it is
+    // copied, so it never takes the name of a file copied before it.
     struct Plan {
         QString source, target;
+        bool kopi = false;
     };
     QList<Plan> frie, konflikter;
+    QSet<QString> planlagt;   // names an earlier file of this paste goes to
     for (const QString &source : std::as_const(FCopyFiler)) {
         const QString target = join(dest, getLastDirectory(source));
         // A file is never copied onto itself: it gets a name of its own.
         if (kopiTilstand || platform::sameEntry(source, target))
-            frie << Plan{source, makeUniqueFil(target, QStringLiteral(" Kopi"))};
-        else if (platform::entryExists(target))
+            frie << Plan{source, target, true};
+        else if (platform::entryExists(target) || planlagt.contains(target))
             konflikter << Plan{source, target};
         else
             frie << Plan{source, target};
+        planlagt.insert(target);
     }
     QList<Plan> kopier = frie;
     if (konflikter.size() == 1) {
@@ -173,17 +193,32 @@ int THandlinger::kopierFilerne(const QString &dest, bool kopiTilstand, Udfald &u
                         kopier << p;
                     break;
                 case TKonfliktValg::OpretKopier:
-                    kopier << Plan{p.source, makeUniqueFil(p.target, QStringLiteral(" Kopi"))};
+                    kopier << Plan{p.source, p.target, true};
                     break;
                 }
             }
         }
     }
+    // The exact names still to come are kept free for their own files.
+    QSet<QString> forbeholdt;
+    for (const Plan &p : std::as_const(kopier))
+        if (!p.kopi)
+            forbeholdt.insert(p.target);
     QStringList kopierede;
     for (const Plan &p : std::as_const(kopier)) {
         if (u.afbrudt)
             break;
-        if (kopierEn(p.source, p.target, u))
+        QString target = p.target;
+        if (p.kopi) {
+            // Free on the disk and not the exact name of a file to come.
+            for (int n = 1; platform::entryExists(target) || forbeholdt.contains(target); ++n) {
+                const QString name = getLastDirectory(p.target), ext = extOf(name);
+                target = join(dest, name.left(name.size() - ext.size()) + QStringLiteral(" Kopi (%1)").arg(n) + ext);
+            }
+        } else {
+            forbeholdt.remove(target);
+        }
+        if (kopierEn(p.source, target, u))
             kopierede << p.source;
     }
     if (FSletAfterCopy && !kopierede.isEmpty()) {
@@ -216,7 +251,9 @@ int THandlinger::PasteElementer(bool sletAfterCopy, int sourceStruktur)
         return 0;
     }
     FSletAfterCopy = sletAfterCopy;
-    if (SourceDirectory == dest) {
+    // The same folder may be reached through a link: folders are compared
+    // by identity, not only by the path they are shown under.
+    if (SourceDirectory == dest || platform::sameFolder(SourceDirectory, dest)) {
         ui::showInfo(nullptr, QStringLiteral("Kildemappe og destignationsmappe er samme mappe."));
         return 0;
     }
@@ -227,7 +264,7 @@ int THandlinger::PasteElementer(bool sletAfterCopy, int sourceStruktur)
         }
     }
     bool kopiTilstand = false;
-    if (SourceMappe == dest) {
+    if (SourceMappe == dest || platform::sameFolder(SourceMappe, dest)) {
         FSletAfterCopy = false;
         if (!spoerg({QStringLiteral("Kildemappe er undermappe til destignationsmappen."), QStringLiteral("Skal der oprettes en kopi?")}))
             return 0;

@@ -57,9 +57,14 @@ void TPrehandlinger::lukFremdrift()
 
 void TPrehandlinger::elementFaerdig(qint64 bytes)
 {
+    FAntalElementer = qMax(0, FAntalElementer - 1);
+    delFaerdig(bytes);
+}
+
+void TPrehandlinger::delFaerdig(qint64 bytes)
+{
     FBytesDone += bytes;
     const int pct = FTotalBytes <= 0 ? 100 : int(qMin<qint64>(100, FBytesDone * 100 / FTotalBytes));
-    FAntalElementer = qMax(0, FAntalElementer - 1);
     TFremdriftsVindue *v = vindue();
     v->setTotalProcent(pct);
     v->setProcentTekst(QString::number(pct) + u'%');

@@ -26,6 +26,9 @@ protected:
     void lukFremdrift();
     // After an element: the overall share, percent text and remaining count.
     void elementFaerdig(qint64 bytes);
+    // Part of an element done (a file inside a folder being deleted): the
+    // overall share moves on, the remaining count does not.
+    void delFaerdig(qint64 bytes);
     // While a file is copied: its own share.
     void filFremdrift(qint64 done, qint64 total);
     void holdVinduerILive() override;

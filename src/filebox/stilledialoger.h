@@ -26,6 +26,8 @@ public:
     // open, as pending events would be.
     std::function<void()> underVejs;
     std::function<void()> underBekraeft;
+    // Called as the folder count of the property window shows its totals.
+    std::function<void()> underOpdatering;
     // The property window.
     TFilEgenskaber fil;
     TMappeEgenskaber mappe;
@@ -45,6 +47,11 @@ public:
             valg = konfliktValg.takeFirst();
         return svar(QStringLiteral("Hvad skal der gøres:") + label + u' ' + navne.join(u','));
     }
+    bool spoergNejForvalgt(const QStringList &lines) override
+    {
+        ui::Script *s = ui::script();
+        return s ? ui::askQuestion(nullptr, lines) : true;
+    }
 
     void aabn() override { aaben = true; ++aabninger; }
     void luk() override { aaben = false; }
@@ -60,7 +67,13 @@ public:
 
     void visFil(const TFilEgenskaber &e) override { fil = e; side = 0; }
     void visMappe(const TMappeEgenskaber &e) override { mappe = e; side = 2; }
-    void opdaterMappe(const QString &s, const QString &i) override { mappe.storrelse = s; mappe.indeholder = i; }
+    void opdaterMappe(const QString &s, const QString &i) override
+    {
+        mappe.storrelse = s;
+        mappe.indeholder = i;
+        if (underOpdatering)
+            underOpdatering();
+    }
     void visDrev(const TDrevEgenskaber &e) override { drev = e; side = 1; }
     void lukEgenskaber() override { side = -1; }
 

@@ -27,20 +27,35 @@ bool isDot(const char *n)
     return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
 }
 
-bool countIn(const std::string &dir, TreeCount &count, const TreeProgress &progress)
+// A folder entry of the open folder `dirFd` is a mount root: the kernel
+// says so where it can (bind mounts of the same disk included); elsewhere
+// a device other than its parent's gives it away.
+bool mountRootAt(int dirFd, const char *name, const struct stat &st, dev_t parentDev)
+{
+    struct statx sx;
+    if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &sx) == 0
+        && (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        return (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return st.st_dev != parentDev;
+}
+
+using GoOn = std::function<bool(const TreeCount &)>;
+
+bool countIn(const std::string &dir, TreeCount &count, const GoOn &goOn, bool &stopped)
 {
     DIR *d = opendir(dir.c_str());
     if (!d)
         return false;
+    struct stat self;
+    if (fstat(dirfd(d), &self) != 0) {
+        closedir(d);
+        return false;
+    }
     bool ok = true;
     std::vector<std::string> folders;
     while (dirent *e = readdir(d)) {
         if (isDot(e->d_name))
             continue;
-        if (e->d_type == DT_DIR) {
-            folders.emplace_back(e->d_name);
-            continue;
-        }
         // Relative to the open folder: no walk down the whole path per entry.
         struct stat st;
         if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -48,7 +63,8 @@ bool countIn(const std::string &dir, TreeCount &count, const TreeProgress &progr
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            folders.emplace_back(e->d_name);
+            if (!mountRootAt(dirfd(d), e->d_name, st, self.st_dev))
+                folders.emplace_back(e->d_name);
         } else {
             ++count.files;
             count.bytes += st.st_size;
@@ -57,51 +73,77 @@ bool countIn(const std::string &dir, TreeCount &count, const TreeProgress &progr
     closedir(d);
     for (const std::string &name : folders) {
         ++count.folders;
-        if (progress)
-            progress(count);
-        ok = countIn(dir + '/' + name, count, progress) && ok;
+        if (goOn && !goOn(count)) {
+            stopped = true;
+            return false;
+        }
+        ok = countIn(dir + '/' + name, count, goOn, stopped) && ok;
+        if (stopped)
+            return false;
     }
     return ok;
 }
 
-bool removeIn(const std::string &path, std::string &failed, int &err)
-{
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) {
-        failed = path;
-        err = errno;
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        if (unlink(path.c_str()) == 0)
+struct Remover {
+    const RemoveProgress &progress;
+    std::string failed;
+    int err = 0;
+    std::string mount;   // the first mount point left in place
+
+    // True when `path` is gone. A mount point is kept, and so is every
+    // folder above it; a real failure ends the whole delete.
+    bool remove(int parentFd, const std::string &path, const char *name, dev_t parentDev)
+    {
+        struct stat st;
+        if (fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return fail(path);
+        if (!S_ISDIR(st.st_mode)) {
+            if (unlinkat(parentFd, name, 0) != 0)
+                return fail(path);
+            if (progress)
+                progress(st.st_size);
             return true;
-        failed = path;
-        err = errno;
-        return false;
-    }
-    DIR *d = opendir(path.c_str());
-    if (!d) {
-        failed = path;
-        err = errno;
-        return false;
-    }
-    bool ok = true;
-    while (dirent *e = readdir(d)) {
-        if (isDot(e->d_name))
-            continue;
-        if (!removeIn(path + '/' + e->d_name, failed, err)) {
-            ok = false;
-            break;
         }
+        if (mountRootAt(parentFd, name, st, parentDev)) {
+            if (mount.empty())
+                mount = path;
+            return false;
+        }
+        const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *d = fd < 0 ? nullptr : fdopendir(fd);
+        if (!d) {
+            if (fd >= 0)
+                close(fd);
+            return fail(path);
+        }
+        std::vector<std::string> names;
+        while (dirent *e = readdir(d))
+            if (!isDot(e->d_name))
+                names.emplace_back(e->d_name);
+        bool all = true;
+        for (const std::string &n : names) {
+            if (!remove(dirfd(d), path + '/' + n, n.c_str(), st.st_dev))
+                all = false;
+            if (!failed.empty())
+                break;
+        }
+        closedir(d);
+        if (!all)
+            return false;
+        if (unlinkat(parentFd, name, AT_REMOVEDIR) != 0)
+            return fail(path);
+        return true;
     }
-    closedir(d);
-    if (ok && rmdir(path.c_str()) != 0) {
-        failed = path;
-        err = errno;
-        ok = false;
+
+    bool fail(const std::string &path)
+    {
+        if (failed.empty()) {
+            failed = path;
+            err = errno;
+        }
+        return false;
     }
-    return ok;
-}
+};
 
 QString resolved(const QString &path)
 {
@@ -124,20 +166,101 @@ QString resolved(const QString &path)
 
 bool countTree(const QString &folder, TreeCount &count, const TreeProgress &progress)
 {
-    return countIn(QFile::encodeName(folder).toStdString(), count, progress);
+    bool stopped = false;
+    if (!progress)
+        return countIn(QFile::encodeName(folder).toStdString(), count, {}, stopped);
+    return countIn(QFile::encodeName(folder).toStdString(), count,
+                   [&](const TreeCount &c) {
+                       progress(c);
+                       return true;
+                   },
+                   stopped);
 }
 
-bool removeTree(const QString &path, QString *failed, QString *error)
+bool countTreeWhile(const QString &folder, TreeCount &count, const std::function<bool(const TreeCount &)> &goOn)
 {
-    std::string f;
-    int err = 0;
-    if (removeIn(QFile::encodeName(path).toStdString(), f, err))
+    bool stopped = false;
+    return countIn(QFile::encodeName(folder).toStdString(), count, goOn, stopped);
+}
+
+QString mountPointText()
+{
+    return QStringLiteral("Her er et andet drev monteret; det er ikke rørt.");
+}
+
+bool removeTree(const QString &path, QString *failed, QString *error, const RemoveProgress &progress)
+{
+    const std::string p = QFile::encodeName(QDir::cleanPath(path)).toStdString();
+    const size_t slash = p.rfind('/');
+    const std::string parent = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash);
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    Remover r{progress, {}, 0, {}};
+    const int parentFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat pst;
+    if (parentFd < 0 || fstat(parentFd, &pst) != 0 || name.empty()) {
+        r.fail(p);
+    } else if (r.remove(parentFd, p, name.c_str(), pst.st_dev)) {
+        close(parentFd);
         return true;
+    }
+    if (parentFd >= 0)
+        close(parentFd);
+    const bool atMount = r.failed.empty();
     if (failed)
-        *failed = QFile::decodeName(QByteArray::fromStdString(f));
+        *failed = QFile::decodeName(QByteArray::fromStdString(atMount ? r.mount : r.failed));
     if (error)
-        *error = systemError(err);
+        *error = atMount ? mountPointText() : systemError(r.err);
     return false;
+}
+
+bool isMountPoint(const QString &path)
+{
+    const QString p = QDir::cleanPath(path);
+    if (p == QLatin1String("/"))
+        return true;
+    const QByteArray parent = QFile::encodeName(QFileInfo(p).path());
+    const QByteArray name = QFile::encodeName(QFileInfo(p).fileName());
+    const int fd = open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat pst, st;
+    const bool result = fstat(fd, &pst) == 0 && fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                        && S_ISDIR(st.st_mode) && mountRootAt(fd, name.constData(), st, pst.st_dev);
+    close(fd);
+    return result;
+}
+
+QStringList mountPoints()
+{
+    QStringList out;
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    // Field 5 is the mount point, with blanks and the like written as
+    // three-digit octal escapes.
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray &raw = fields[4];
+        QByteArray point;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\\' && i + 3 < raw.size()) {
+                bool ok = false;
+                const int c = raw.mid(i + 1, 3).toInt(&ok, 8);
+                if (ok) {
+                    point += char(c);
+                    i += 3;
+                    continue;
+                }
+            }
+            point += raw[i];
+        }
+        const QString m = QFile::decodeName(point);
+        if (!out.contains(m))
+            out << m;
+    }
+    return out;
 }
 
 bool isSameOrInside(const QString &path, const QString &folder)
@@ -161,6 +284,15 @@ bool sameEntry(const QString &a, const QString &b)
     if (lstat(QFile::encodeName(a).constData(), &sa) != 0 || lstat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &sa) != 0
+        || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool renameNoReplace(const QString &from, const QString &to, QString *error)

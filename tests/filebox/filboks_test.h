@@ -4,6 +4,7 @@
 // folder, and Danish number formats.
 #include "filebox/handlinger.h"
 #include "filebox/stilledialoger.h"
+#include "platform/filetree.h"
 #include "ui/questions.h"
 
 #include <QDir>
@@ -109,6 +110,16 @@ struct Filboks {
         funk.setFremdriftsVindue(&dialoger);
         funk.setEgenskabsVisning(&dialoger);
         funk.setPapirkurvMappe(trash());
+        // Only disks mounted inside the test's own folder count: the
+        // machine's real trashes are never touched.
+        const QString egen = tmp.path() + u'/';
+        funk.setMonteringer([egen] {
+            QStringList inde;
+            for (const QString &m : platform::mountPoints())
+                if (m.startsWith(egen))
+                    inde << m;
+            return inde;
+        });
     }
     ~Filboks() { ui::setScript(nullptr); }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -146,8 +147,8 @@ private slots:
         QCOMPARE(fb.script.messages, QStringList{"Der opstod en fejl."});
     }
 
-    // The window itself: the page it was filled for stays; hidden, archive
-    // and system are shown but cannot be changed; "Anvend" waits for a click.
+    // The window itself: the page it was filled for stays; archive and
+    // system are shown but cannot be changed; "Anvend" waits for a click.
     void window()
     {
         Filboks fb;
@@ -167,7 +168,7 @@ private slots:
             for (QCheckBox *c : form.findChildren<QCheckBox *>())
                 if (c->text() == QLatin1String(name)) {
                     found = true;
-                    QVERIFY(!c->isEnabled());
+                    QCOMPARE(c->isEnabled(), QByteArray(name) == "Skjult");
                 }
             QVERIFY(found);
         }
@@ -185,7 +186,70 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Drev egenskaber"));
         QCOMPARE(tabs->currentIndex(), 1);
     }
+
+    void hideAndShow_data();
+    void hideAndShow();
 };
+
+// "Skjult" with "Anvend": a hidden file is one whose name begins with a
+// dot, so hiding and showing rename it, after asking, and never onto a
+// name that is taken. The list shows the result at once.
+void TstEgenskaber::hideAndShow_data()
+{
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QStringList>("after");     // the folder afterwards
+    QTest::addColumn<QString>("shownName");     // the window's name field afterwards
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("hide") << QStringList{"a.txt=A", "b.txt=B"} << "a.txt" << "Ja" << QStringList{".a.txt=A", "b.txt=B"}
+                          << ".a.txt" << 1 << none;
+    QTest::newRow("hide answered Nej") << QStringList{"a.txt=A"} << "a.txt" << "Nej" << QStringList{"a.txt=A"} << "a.txt" << 1
+                                       << none;
+    QTest::newRow("hide onto a taken name")
+        << QStringList{"a.txt=A", ".a.txt=gammel"} << "a.txt" << "" << QStringList{".a.txt=gammel", "a.txt=A"} << "a.txt" << 0
+        << QStringList{"Filen kan ikke skjules.\rDer findes allerede et element med navnet \".a.txt\"."};
+    QTest::newRow("show") << QStringList{".profil=P"} << ".profil" << "Ja" << QStringList{"profil=P"} << "profil" << 1 << none;
+    QTest::newRow("show onto a taken name")
+        << QStringList{".profil=P", "profil/"} << ".profil" << "" << QStringList{".profil=P", "profil/"} << ".profil" << 0
+        << QStringList{"Filen kan ikke vises.\rDer findes allerede et element med navnet \"profil\"."};
+}
+
+void TstEgenskaber::hideAndShow()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, file);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, after);
+    QFETCH(QString, shownName);
+    QFETCH(int, asked);
+    QFETCH(QStringList, messages);
+    Filboks fb;
+    makeTree(fb.root, tree);
+    fb.vis(QString());
+    fb.svar(answers);
+    TEgenskabForm form(&fb.funk);
+    fb.funk.setEgenskabsVisning(&form);
+    fb.funk.showFileInfo(fb.path(file));
+    QVERIFY(!form.anvendKnap()->isEnabled());
+    QTest::mouseClick(form.skjultBox(), Qt::LeftButton);
+    QVERIFY(form.anvendKnap()->isEnabled());
+    QTest::mouseClick(form.anvendKnap(), Qt::LeftButton);
+    QVERIFY(!form.anvendKnap()->isEnabled());
+    QCOMPARE(snapshot(fb.root), after);
+    QCOMPARE(fb.script.asked.size(), asked);
+    QCOMPARE(fb.script.messages, messages);
+    QCOMPARE(form.filNavnFelt()->text(), shownName);
+    QCOMPARE(form.skjultBox()->isChecked(), shownName.startsWith(u'.'));
+    // The list never shows hidden names.
+    QStringList visible;
+    for (const QString &e : after)
+        if (!e.startsWith(u'.'))
+            visible << e.section(u'=', 0, 0).section(u'/', 0, 0);
+    QCOMPARE(fb.texts(), visible);
+}
 
 QTEST_MAIN(TstEgenskaber)
 #include "tst_egenskaber.moc"

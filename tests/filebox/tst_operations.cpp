@@ -4,6 +4,9 @@
 #include "filboks_test.h"
 #include "support/testsupport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace taglund;
 using namespace taglund::test;
 
@@ -14,6 +17,9 @@ const QString kFlyt = QStringLiteral("Flytning af elementer:Skal valgte elemente
 const QString kSlet = QStringLiteral("Sletning af elementer:Skal valgte elementer Slettes?");
 const QString kKopiSpm = QStringLiteral("Kildemappe er undermappe til destignationsmappen.\nSkal der oprettes en kopi?");
 const QString kMappeFindes = QStringLiteral("Mappen eksisterer.\nSkal alle elementer overskrives?");
+const QString kSammeMappe = QStringLiteral("Kildemappe og destignationsmappe er samme mappe.");
+const QString kOmdoebt = QStringLiteral("\"a.txt\" kunne ikke omdøbes til \"%1\".\r%2");
+const QString kUgyldigt = QStringLiteral("Et navn må ikke være . eller .. og må ikke indeholde / \\ eller styretegn.");
 
 QString overskriv(const QString &name)
 {
@@ -39,6 +45,8 @@ private slots:
     void commandDuringProgressIsRefused();
     void droppedPathsKeepTheirFolders();
     void progressTexts();
+    void mergeKeepsTheTargetsFolders_data();
+    void mergeKeepsTheTargetsFolders();
     void openSelected();
     void playListPages_data();
     void playListPages();
@@ -105,6 +113,37 @@ void TstOperations::operations_data()
         << QStringList{"En mappe kan ikke kopieres eller flyttes ind i sig selv\reller i en af sine egne undermapper:\r$ROOT/X"}
         << QStringList{"1", "0"};
 
+    // The same folder reached through a link is the same folder.
+    QTest::newRow("folder moved to its own place through a link becomes a copy")
+        << QStringList{"a/X/f=F", "l->a"} << QStringList{"vis a", "vælg X", "klip", "vis l", "vælg", "sæt ind"} << "Ja Ja" << ""
+        << QStringList{"a/", "a/X/", "a/X/f=F", "a/X (1)/", "a/X (1)/f=F", "l->a"} << QStringList{kKopiSpm, kKopier} << none
+        << QStringList{"1", "1"};
+    QTest::newRow("folder moved to its own place through a link, Nej")
+        << QStringList{"a/X/f=F", "l->a"} << QStringList{"vis a", "vælg X", "klip", "vis l", "vælg", "sæt ind"} << "Nej" << ""
+        << QStringList{"a/", "a/X/", "a/X/f=F", "l->a"} << QStringList{kKopiSpm} << none << QStringList{"1", "0"};
+    QTest::newRow("file moved into its own folder through a link refused")
+        << QStringList{"a/f.txt=F", "l->a"} << QStringList{"vis a", "vælg f.txt", "klip", "vis l", "vælg", "sæt ind"} << "" << ""
+        << QStringList{"a/", "a/f.txt=F", "l->a"} << none << QStringList{kSammeMappe} << QStringList{"1", "0"};
+
+    // Dropped files with one name from two folders clash with each other.
+    QTest::newRow("two dropped files of one name: keep the first")
+        << QStringList{"x/readme.txt=A", "y/readme.txt=B", "maal/"}
+        << QStringList{"vis maal", "vælg", "slip x/readme.txt,y/readme.txt"} << "Ja Nej" << ""
+        << QStringList{"maal/", "maal/readme.txt=A", "x/", "x/readme.txt=A", "y/", "y/readme.txt=B"}
+        << QStringList{kKopier, overskriv("readme.txt")} << none << QStringList{"1"};
+    QTest::newRow("two dropped files of one name: overwrite")
+        << QStringList{"x/readme.txt=A", "y/readme.txt=B", "maal/"}
+        << QStringList{"vis maal", "vælg", "slip x/readme.txt,y/readme.txt"} << "Ja Ja" << ""
+        << QStringList{"maal/", "maal/readme.txt=B", "x/", "x/readme.txt=A", "y/", "y/readme.txt=B"}
+        << QStringList{kKopier, overskriv("readme.txt")} << none << QStringList{"2"};
+    QTest::newRow("two dropped files of a name the target holds: Opret kopier")
+        << QStringList{"x/readme.txt=A", "y/readme.txt=B", "maal/readme.txt=gl"}
+        << QStringList{"vis maal", "vælg", "slip x/readme.txt,y/readme.txt"} << "Ja Ja" << "3"
+        << QStringList{"maal/", "maal/readme Kopi (1).txt=A", "maal/readme Kopi (2).txt=B", "maal/readme.txt=gl", "x/",
+                       "x/readme.txt=A", "y/", "y/readme.txt=B"}
+        << QStringList{kKopier, QStringLiteral("Hvad skal der gøres:Der eksisterer 2 filer med samme navn. readme.txt,readme.txt")}
+        << none << QStringList{"2"};
+
     // Conflicts.
     const QStringList three{"a.txt=A", "b.txt=B", "c.txt=C", "d/b.txt=gl", "d/c.txt=gl"};
     const QStringList pasteThree{"vælg a.txt,b.txt,c.txt", "kopier", "vælg d", "sæt ind"};
@@ -126,6 +165,12 @@ void TstOperations::operations_data()
     QTest::newRow("conflict box closed without Forsæt")
         << three << pasteThree << "Ja Nej" << "1" << src + QStringList{"d/", "d/a.txt=A", "d/b.txt=gl", "d/c.txt=gl"}
         << QStringList{kKopier, box} << none << QStringList{"3", "1"};
+    QTest::newRow("conflicts with folders of the names: Opret kopier")
+        << QStringList{"a.txt=A", "b.txt=B", "d/a.txt/", "d/b.txt/"} << QStringList{"vælg a.txt,b.txt", "kopier", "vælg d", "sæt ind"}
+        << "Ja Ja" << "3"
+        << QStringList{"a.txt=A", "b.txt=B", "d/", "d/a Kopi (1).txt=A", "d/a.txt/", "d/b Kopi (1).txt=B", "d/b.txt/"}
+        << QStringList{kKopier, QStringLiteral("Hvad skal der gøres:Der eksisterer 2 filer med samme navn. a.txt,b.txt")}
+        << none << QStringList{"2", "2"};
     QTest::newRow("move: one conflict answered Nej stays")
         << QStringList{"a.txt=A", "b.txt=B", "d/b.txt=gl"} << QStringList{"vælg a.txt,b.txt", "klip", "vælg d", "sæt ind"}
         << "Ja Nej" << "" << QStringList{"b.txt=B", "d/", "d/a.txt=A", "d/b.txt=gl", "kurv:a.txt=A"}
@@ -190,10 +235,31 @@ void TstOperations::operations_data()
         << QStringList{"A/", "B/b"} << QStringList{"omdøb B|A"} << "" << "" << QStringList{"A/", "A (1)/", "A (1)/b"}
         << none << none << QStringList{"A (1)"};
     for (const char *bad : {"a/b", "a\\b", ".", "..", "", "tab\there", "ny\nlinje"}) {
+        // An emptied name is a change of mind; any other refusal is said.
+        const QString name = QString::fromUtf8(bad);
+        const QStringList said = name.isEmpty() ? none : QStringList{kOmdoebt.arg(name, kUgyldigt)};
         QTest::addRow("rename refused: %s", bad)
-            << QStringList{"a.txt=A"} << QStringList{QStringLiteral("omdøb a.txt|") + QString::fromUtf8(bad)} << "" << ""
-            << QStringList{"a.txt=A"} << none << none << QStringList{"a.txt"};
+            << QStringList{"a.txt=A"} << QStringList{QStringLiteral("omdøb a.txt|") + name} << "" << ""
+            << QStringList{"a.txt=A"} << none << said << QStringList{"a.txt"};
     }
+    const QString lang = QString(300, u'n') + QStringLiteral(".txt");
+    QTest::newRow("rename that the disk refuses is said")
+        << QStringList{"a.txt=A"} << QStringList{QStringLiteral("omdøb a.txt|") + lang} << "" << ""
+        << QStringList{"a.txt=A"} << none << QStringList{kOmdoebt.arg(lang, "Navnet er for langt.")} << QStringList{"a.txt"};
+    QTest::newRow("rename a file onto a folder's name")
+        << QStringList{"noter.txt/", "rapport.txt=R"} << QStringList{"omdøb rapport.txt|noter.txt"} << "" << ""
+        << QStringList{"noter (1).txt=R", "noter.txt/"} << none << none << QStringList{"noter (1).txt"};
+    QTest::newRow("new file beside a folder of that name")
+        << QStringList{"Hjemmeside.html/"} << QStringList{"tekstfil Hjemmeside.html"} << "" << ""
+        << QStringList{"Hjemmeside (1).html=" + html(), "Hjemmeside.html/"} << none << none
+        << QStringList{"Hjemmeside (1).html"};
+    QTest::newRow("new file the disk refuses is said")
+        << QStringList{} << QStringList{QStringLiteral("tekstfil ") + lang} << "" << "" << QStringList{} << none
+        << QStringList{QStringLiteral("Filen \"") + lang + QStringLiteral("\" kunne ikke oprettes.\rNavnet er for langt.")}
+        << QStringList{"fejl"};
+    QTest::newRow("new file with a bad name is said")
+        << QStringList{} << QStringList{QStringLiteral("tekstfil a/b.txt")} << "" << "" << QStringList{} << none
+        << QStringList{QStringLiteral("Filen \"a/b.txt\" kunne ikke oprettes.\r") + kUgyldigt} << QStringList{"fejl"};
     QTest::newRow("rename unchanged")
         << QStringList{"a.txt=A"} << QStringList{"omdøb a.txt|a.txt"} << "" << "" << QStringList{"a.txt=A"} << none << none
         << QStringList{"a.txt"};
@@ -264,9 +330,18 @@ void TstOperations::operations()
             QVERIFY(fb.vaelg({oldName}));
             got << fb.funk.RenameNode(fb.liste.selected(), oldName, newName, false);
         } else if (step.startsWith(QLatin1String("tekstfil "))) {
-            QVERIFY(fb.funk.SkrivTekstfil(arg, 0));
+            if (!fb.funk.SkrivTekstfil(arg, 0)) {
+                got << QStringLiteral("fejl");
+                continue;
+            }
             QCOMPARE(fb.liste.text(fb.liste.selected()), QFileInfo(fb.funk.Filnavn).fileName());
             got << QFileInfo(fb.funk.Filnavn).fileName();
+        } else if (step.startsWith(QLatin1String("slip "))) {
+            // Files dropped from the desktop's file manager: always a copy.
+            fb.funk.InitRegister();
+            for (const QString &p : arg.split(u',', Qt::SkipEmptyParts))
+                QVERIFY(fb.funk.RegisterElements(fb.path(p)));
+            got << QString::number(fb.funk.PasteElementer(false));
         } else if (step == QStringLiteral("tøm")) {
             got << QString::number(int(fb.funk.EmptyRecycleBin(true, fb.funk.Grundmappe)));
         } else {
@@ -354,6 +429,59 @@ void TstOperations::droppedPathsKeepTheirFolders()
     QCOMPARE(fb.funk.PasteElementer(false), 3);
     QCOMPARE(snapshot(fb.path("maal")), (QStringList{"a.txt=A", "b.txt=B", "dyb.txt=D"}));
     QCOMPARE(fb.script.messages, QStringList{});
+}
+
+// Pasting a folder onto one of its name merges them: a folder that was
+// there keeps its own permissions and times, a folder the paste made takes
+// its source's.
+void TstOperations::mergeKeepsTheTargetsFolders_data()
+{
+    QTest::addColumn<bool>("merge");        // d/X and d/X/Y exist before the paste
+    QTest::addColumn<QString>("checked");   // the folder looked at afterwards
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sourceTime");   // its modification time is the source's
+    QTest::newRow("merged folder keeps its private mode") << true << "d/X" << 0700 << false;
+    QTest::newRow("merged sub-folder keeps its own") << true << "d/X/Y" << 0711 << false;
+    QTest::newRow("new sub-folder in a merge takes the source's") << true << "d/X/Z" << 0750 << true;
+    QTest::newRow("new folder takes the source's") << false << "d/X" << 0750 << true;
+    QTest::newRow("new sub-folder takes the source's") << false << "d/X/Y" << 0750 << true;
+}
+
+void TstOperations::mergeKeepsTheTargetsFolders()
+{
+    QFETCH(bool, merge);
+    QFETCH(QString, checked);
+    QFETCH(int, mode);
+    QFETCH(bool, sourceTime);
+    Filboks fb;
+    makeTree(fb.root, {"X/f=F", "X/Y/g=G", "X/Z/h=H", "d/"});
+    auto set = [&](const QString &rel, int m, int y) {
+        const QByteArray p = QFile::encodeName(fb.path(rel));
+        QVERIFY(::chmod(p.constData(), mode_t(m)) == 0);
+        const QDateTime t(QDate(y, 6, 1), QTime(12, 0));
+        const struct timespec times[2] = {{t.toSecsSinceEpoch(), 0}, {t.toSecsSinceEpoch(), 0}};
+        QVERIFY(::utimensat(AT_FDCWD, p.constData(), times, 0) == 0);
+    };
+    if (merge) {
+        makeTree(fb.root, {"d/X/Y/"});
+        set(QStringLiteral("d/X/Y"), 0711, 2010);
+        set(QStringLiteral("d/X"), 0700, 2010);
+    }
+    for (const char *f : {"X/Y", "X/Z", "X"})
+        set(QString::fromLatin1(f), 0750, 2001);
+    fb.vis(QString());
+    QVERIFY(fb.vaelg({"X"}));
+    QCOMPARE(fb.funk.CopyElementer(), 1);
+    QVERIFY(fb.vaelg({"d"}));
+    fb.svar(QStringLiteral("Ja Ja"));
+    QCOMPARE(fb.funk.PasteElementer(), 1);
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(fb.path(checked)).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    // A merged folder's time is its own: what it was, or the paste's own
+    // change of its contents; never the source's.
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).date().year() == 2001, sourceTime);
+    QCOMPARE(snapshot(fb.path("d/X")).filter(QRegularExpression("=")), (QStringList{"Y/g=G", "Z/h=H", "f=F"}));
 }
 
 void TstOperations::progressTexts()
