@@ -3,6 +3,7 @@
 #include "core/commandregistry.h"
 #include "core/subsystem.h"
 #include "filebox/filbokskommandoer.h"
+#include "ui/afslutning.h"
 
 namespace taglund {
 
@@ -17,14 +18,21 @@ void TDokumentVaert::documentActivated(Twinform *w)
     m_main->commands()->scheduleUpdate();
 }
 
+// Once the program ends on a signal the parts have written what they keep;
+// the documents the close-all still closes must not take their recovery
+// copies or recent-list entries with them.
 void TDokumentVaert::documentClosing(Twinform *w)
 {
+    if (ui::afsluttesPaaSignal())
+        return;
     for (TSubsystem *s : m_subsystems)
         s->documentClosing(w);
 }
 
 void TDokumentVaert::documentClosed(Twinform *w)
 {
+    if (ui::afsluttesPaaSignal())
+        return;
     for (TSubsystem *s : m_subsystems)
         s->documentClosed(w);
 }
@@ -37,6 +45,9 @@ void TDokumentVaert::documentSaved(Twinform *w)
 
 bool TDokumentVaert::mayCloseDocument(Twinform *w) const
 {
+    // A part still reading a document cannot hold an ending program open.
+    if (ui::afsluttesPaaSignal())
+        return true;
     for (TSubsystem *s : m_subsystems)
         if (!s->mayCloseDocument(w))
             return false;

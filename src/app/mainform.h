@@ -75,7 +75,8 @@ private:
     void openStartFiles();
     void saveMainSettings();
     void runShutdownSteps();
-    // SIGTERM or SIGHUP: the program ends at once, keeping copies and settings.
+    // SIGTERM, SIGHUP or SIGINT: the program ends at once, without a
+    // question, keeping copies and settings (mainformafslut.cpp).
     void afslutUdefra();
     QLineEdit *findField() const;
     void openFileDialog(const QString &folder = QString());
@@ -94,6 +95,7 @@ private:
     bool m_firstShow = false;
     bool m_startFilesPending = false;
     bool m_shutdownDone = false;
+    bool m_documentsClosed = false;   // the close-all of "Luk program" went through
 };
 
 // Makes every part of the program in the order the start runs them.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 #endif
 
@@ -16,8 +17,9 @@ namespace taglund::platform {
 namespace {
 
 int g_pipe[2] = {-1, -1};
-struct sigaction g_oldTerm;
-struct sigaction g_oldHup;
+// The signals that end the program from outside, and the handlers they had before.
+const int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction g_old[std::size(kSignals)];
 
 extern "C" void onSignal(int sig)
 {
@@ -59,14 +61,13 @@ SignalCatcher::SignalCatcher(QObject *parent) : QObject(parent)
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    if (::sigaction(SIGTERM, &sa, &g_oldTerm) != 0) {
-        closePipe();
-        return;
-    }
-    if (::sigaction(SIGHUP, &sa, &g_oldHup) != 0) {
-        ::sigaction(SIGTERM, &g_oldTerm, nullptr);
-        closePipe();
-        return;
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        if (::sigaction(kSignals[i], &sa, &g_old[i]) != 0) {
+            while (i-- > 0)
+                ::sigaction(kSignals[i], &g_old[i], nullptr);
+            closePipe();
+            return;
+        }
     }
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalCatcher::readPipe);
@@ -77,8 +78,8 @@ SignalCatcher::~SignalCatcher()
 {
     if (!m_active)
         return;
-    ::sigaction(SIGTERM, &g_oldTerm, nullptr);
-    ::sigaction(SIGHUP, &g_oldHup, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &g_old[i], nullptr);
     delete m_notifier;
     closePipe();
 }

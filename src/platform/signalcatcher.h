@@ -6,12 +6,13 @@ class QSocketNotifier;
 namespace taglund::platform {
 
 // Turns the signals that end the program from outside (SIGTERM from `kill`
-// or a desktop session logging out, SIGHUP when the session goes away) into
+// or a desktop session logging out, SIGHUP when the session goes away,
+// SIGINT from Ctrl+C in the terminal that started it) into
 // a Qt signal on the event loop. The handler itself only writes the signal
 // number into a pipe, the one thing that is safe inside a signal handler;
 // whatever the program does about it runs on the user-interface thread.
 //
-// One catcher at a time; while it lives the two signals no longer end the
+// One catcher at a time; while it lives the three signals no longer end the
 // program by themselves, and the previous handlers come back when it goes.
 // Where the system has no such signals it does nothing.
 class SignalCatcher : public QObject {

@@ -6,6 +6,7 @@
 #include "structures/infoform.h"
 #include "structures/strukturlib.h"
 #include "structures/strukturpanel.h"
+#include "ui/afslutning.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -26,10 +27,17 @@ TStrukturKommandoer::TStrukturKommandoer(TProgramHost *host, QObject *parent) : 
         },
         [this] { return !m_form || m_form->isHidden(); });
     // A tree left modified when the program ends is offered for saving.
+    // When the session ends it (a signal) nobody can answer: the tree is
+    // saved as "Gem" saves it, and a failure goes to standard error.
     host->addShutdownStep(TShutdownStep::StructureViewer, [this] {
-        if (m_form) {
-            m_form->workshop().maaForlade(m_form->workshop().info());
-            m_form->workshop().maaForlade(m_form->workshop().objekt());
+        if (!m_form)
+            return;
+        TStrukturWorkshop &ws = m_form->workshop();
+        for (TStruktur *t : {&ws.info(), &ws.objekt()}) {
+            if (!ui::afsluttesPaaSignal())
+                ws.maaForlade(*t);
+            else if (t->Modified() && !t->Strukturfile.isEmpty())
+                ws.gem(*t);
         }
     });
 }

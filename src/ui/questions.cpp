@@ -1,4 +1,5 @@
 #include "ui/questions.h"
+#include "ui/afslutning.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,12 +67,20 @@ Answer runBox(QWidget *parent, const QString &caption, QWidget *content, bool be
         else
             box.move(g.center() - QPoint(box.width() / 2, box.height() / 2));
     }
-    box.exec();
-    return answer;
+    {
+        TAabenBoks aaben(&box);
+        box.exec();
+    }
+    // Ended by the program ending: nobody answered, and "Nej" changes nothing.
+    return afsluttesPaaSignal() ? Answer::Nej : answer;
 }
 
 void message(QWidget *parent, const QString &text, const QString &title, QMessageBox::Icon icon)
 {
+    if (afsluttesPaaSignal()) {
+        skrivTilStderr(title, text);
+        return;
+    }
     if (g_script) {
         g_script->messages.append(text);
         return;
@@ -79,6 +88,7 @@ void message(QWidget *parent, const QString &text, const QString &title, QMessag
     QMessageBox box(icon, title.isEmpty() ? QApplication::applicationDisplayName() : title,
                     displayText(text), QMessageBox::Ok, parentFor(parent));
     box.setAccessibleName(box.windowTitle());
+    TAabenBoks aaben(&box);
     box.exec();
 }
 
@@ -86,6 +96,8 @@ void message(QWidget *parent, const QString &text, const QString &title, QMessag
 
 Answer askYesNoAnswer(QWidget *parent, const QString &text)
 {
+    if (afsluttesPaaSignal())
+        return Answer::Nej;
     if (g_script)
         return scripted(displayText(text));
     auto *label = new QLabel(displayText(text));
@@ -102,6 +114,8 @@ bool askYesNo(QWidget *parent, const QString &text)
 
 Answer askQuestionAnswer(QWidget *parent, const QStringList &lines)
 {
+    if (afsluttesPaaSignal())
+        return Answer::Nej;
     const QString text = displayText(lines.join(u'\n'));
     if (g_script)
         return scripted(text);
