@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QMenu>
@@ -173,6 +174,8 @@ private slots:
     void saveModeSelectsTheNameAndEndsAfterTheSave();
     void recentFoldersReachTheBoxAndBack();
     void udskrivFilnavnWritesOneUndoStepIntoTheDocument();
+    void recentFileShowsItsFolder();
+    void copyInADocumentStaysTheEditors();
     void navigationKeys_data();
     void navigationKeys();
     void functionColumnFollowsTheDockedSide();
@@ -223,25 +226,29 @@ void TestFilboksBrug::renameByKeysLabelsEveryRowWithItsOwnElement_data()
     QTest::addColumn<QStringList>("names");   // the list afterwards, in order
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("disk");
+    QTest::addColumn<bool>("refused");   // the program says why
 
     QTest::newRow("new folder, Enter")
         << QString() << "Arkiv" << int(Qt::Key_Return) << QStringList{"Arkiv", "Billeder", "Cirkus", "b.txt", "c.txt"}
-        << "Arkiv" << QStringList{"Arkiv/", "Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"};
+        << "Arkiv" << QStringList{"Arkiv/", "Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"} << false;
     QTest::newRow("new folder, Escape")
         << QString() << "Arkiv" << int(Qt::Key_Escape) << QStringList{"Billeder", "Cirkus", "Ny mappe", "b.txt", "c.txt"}
-        << "Ny mappe" << QStringList{"Billeder/", "Cirkus/", "Ny mappe/", "b.txt=b", "c.txt=c"};
+        << "Ny mappe" << QStringList{"Billeder/", "Cirkus/", "Ny mappe/", "b.txt=b", "c.txt=c"} << false;
     QTest::newRow("file, Enter") << "c.txt" << "a.txt" << int(Qt::Key_Enter)
                                  << QStringList{"Billeder", "Cirkus", "a.txt", "b.txt"} << "a.txt"
-                                 << QStringList{"Billeder/", "Cirkus/", "a.txt=c", "b.txt=b"};
+                                 << QStringList{"Billeder/", "Cirkus/", "a.txt=c", "b.txt=b"} << false;
     QTest::newRow("file without extension typed") << "c.txt" << "a" << int(Qt::Key_Return)
                                                    << QStringList{"Billeder", "Cirkus", "a.txt", "b.txt"} << "a.txt"
-                                                   << QStringList{"Billeder/", "Cirkus/", "a.txt=c", "b.txt=b"};
+                                                   << QStringList{"Billeder/", "Cirkus/", "a.txt=c", "b.txt=b"} << false;
     QTest::newRow("folder, Enter") << "Cirkus" << "Akrobat" << int(Qt::Key_Return)
                                    << QStringList{"Akrobat", "Billeder", "b.txt", "c.txt"} << "Akrobat"
-                                   << QStringList{"Akrobat/", "Billeder/", "b.txt=b", "c.txt=c"};
+                                   << QStringList{"Akrobat/", "Billeder/", "b.txt=b", "c.txt=c"} << false;
     QTest::newRow("file, Escape") << "c.txt" << "a.txt" << int(Qt::Key_Escape)
                                   << QStringList{"Billeder", "Cirkus", "b.txt", "c.txt"} << "c.txt"
-                                  << QStringList{"Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"};
+                                  << QStringList{"Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"} << false;
+    QTest::newRow("file, a name the system refuses")
+        << "c.txt" << "a/b" << int(Qt::Key_Return) << QStringList{"Billeder", "Cirkus", "b.txt", "c.txt"} << "c.txt"
+        << QStringList{"Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"} << true;
 }
 
 void TestFilboksBrug::renameByKeysLabelsEveryRowWithItsOwnElement()
@@ -252,6 +259,7 @@ void TestFilboksBrug::renameByKeysLabelsEveryRowWithItsOwnElement()
     QFETCH(QStringList, names);
     QFETCH(QString, selected);
     QFETCH(QStringList, disk);
+    QFETCH(bool, refused);
     Program p;
     const QString dir = p.file("mappe");
     makeTree(dir, {"Billeder/", "Cirkus/", "b.txt=b", "c.txt=c"});
@@ -280,6 +288,7 @@ void TestFilboksBrug::renameByKeysLabelsEveryRowWithItsOwnElement()
     QCOMPARE(p.box->funk->Struktur2->text(cur), selected);
     // Nothing was opened by the Enter that ended the editing.
     QVERIFY(p.docs()->windows().isEmpty());
+    QCOMPARE(!p.script.messages.isEmpty(), refused);
 }
 
 // Down, Down after a click: every key acts on the entry the keyboard
@@ -545,6 +554,56 @@ void TestFilboksBrug::udskrivFilnavnWritesOneUndoStepIntoTheDocument()
     QCOMPARE(w->text().Text(), QString("<p>billede.png</p>"));
     QTest::keyClick(w->editorWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w->text().Text(), QString("<p></p>"));
+}
+
+// A file chosen from "Seneste filer" opens, and the box shows its folder
+// with the file selected.
+void TestFilboksBrug::recentFileShowsItsFolder()
+{
+    Program p;
+    makeTree(p.file("sider"), {"a.html=<p>"});
+    makeTree(p.file("andre"), {"b.txt=b"});
+    QVERIFY(p.main->openwin(p.file("sider/a.html")));
+    p.main->commands()->updateAll();
+    p.main->commands()->action(QStringLiteral("AIndsaetSenesteFiler"))->trigger();
+    QVERIFY(p.docs()->lukDokument(p.file("sider/a.html")));
+    p.show(p.file("andre"));
+    QMenu *menu = p.main->commands()->action(QStringLiteral("ASenesteFiler"))->menu();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().contains("a.html"))
+            entry = a;
+    QVERIFY(entry);
+    entry->trigger();
+    QVERIFY(p.main->activeWin());
+    QCOMPARE(p.main->activeWin()->Filnavn, p.file("sider/a.html"));
+    QCOMPARE(p.box->funk->Grundmappe, p.file("sider"));
+    QCOMPARE(p.box->funk->Filnavn, p.file("sider/a.html"));
+    QCOMPARE(p.box->navnFelt()->text(), QString("a.html"));
+}
+
+// With the box docked and a file selected in it, Ctrl+C in a document
+// copies the document's text, not the file.
+void TestFilboksBrug::copyInADocumentStaysTheEditors()
+{
+    Program p;
+    const QString dir = p.file("mappe");
+    makeTree(dir, {"a.txt=a", "side.html=<p>tekst</p>"});
+    p.show(dir);
+    p.click("a.txt");
+    Twinform *w = p.main->openwin(dir + "/side.html");
+    QVERIFY(w);
+    w->editorWidget()->setFocus();
+    QTRY_VERIFY(w->editorWidget()->hasFocus());
+    w->text().setSelStart(3);
+    w->text().setSelLength(5);
+    QApplication::clipboard()->clear();
+    p.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("tekst"));
+    QVERIFY(p.box->funk->registerTomt());
+    QCOMPARE(snapshot(dir), (QStringList{"a.txt=a", "side.html=<p>tekst</p>"}));
 }
 
 // The keys of a file manager: up to the parent folder, back and forward in
