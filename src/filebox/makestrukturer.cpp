@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -87,10 +88,13 @@ void TMakeStrukturer::updateHistoryButtons()
     emit historyButtons(back, back, fwd, fwd);
 }
 
-void TMakeStrukturer::makeStruktur2(const QString &aDirectory, bool insertMSL, bool reload)
+void TMakeStrukturer::makeStruktur2(const QString &folder, bool insertMSL, bool reload)
 {
-    if (FOptaget || aDirectory.isEmpty() || !QFileInfo(aDirectory).isDir())
+    if (FOptaget || folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
+    // The engine holds absolute paths only: nothing it does depends on the
+    // process's working folder, which the shown folder never becomes.
+    const QString aDirectory = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     // Linux names differ by case: "Web" and "web" are two folders.
     if (!reload && aDirectory == Grundmappe)
         return;

@@ -171,19 +171,22 @@ void TstDrev::mountInsideTree()
 // is not the user's to use, and is left alone.
 void TstDrev::secondDisksTrash_data()
 {
-    QTest::addColumn<QString>("layout");   // how the second disk's trash is laid out
+    QTest::addColumn<QString>("disk");     // where the second disk is mounted
+    QTest::addColumn<QString>("layout");   // how its trash is laid out
     QTest::addColumn<bool>("counted");
-    QTest::newRow("own .Trash-uid") << "own" << true;
-    QTest::newRow("shared .Trash with the sticky bit") << "shared" << true;
-    QTest::newRow("shared .Trash without the sticky bit") << "unsafe" << false;
+    QTest::newRow("own .Trash-uid") << "usb" << "own" << true;
+    QTest::newRow("a mount point with a blank in its name") << "usb stik" << "own" << true;
+    QTest::newRow("shared .Trash with the sticky bit") << "usb" << "shared" << true;
+    QTest::newRow("shared .Trash without the sticky bit") << "usb" << "unsafe" << false;
 }
 
 void TstDrev::secondDisksTrash()
 {
+    QFETCH(QString, disk);
     QFETCH(QString, layout);
     QFETCH(bool, counted);
     Filboks fb;
-    const QString usb = fb.tmp.path() + QStringLiteral("/usb");
+    const QString usb = fb.tmp.path() + u'/' + disk;
     Montering m(usb);
     KRAEV_MONTERING(m);
     const QString uid = QString::number(::getuid());

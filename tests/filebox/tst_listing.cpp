@@ -383,6 +383,39 @@ private slots:
         QCOMPARE(fb.funk.CopyElementer(), 1);
         QCOMPARE(fb.funk.copyListe2(), QStringList{"b.txt"});
     }
+
+    // A folder given by a relative path is held by its absolute path, and
+    // showing folders never moves the process's working folder: what the
+    // box does later acts on the folder shown, wherever the process stands.
+    void relativeFolderIsHeldWhole_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("plain") << "web";
+        QTest::newRow("with dot") << "./web";
+        QTest::newRow("trailing separator") << "web/";
+        QTest::newRow("up and down") << "web/sub/..";
+    }
+    void relativeFolderIsHeldWhole()
+    {
+        QFETCH(QString, given);
+        Filboks fb;
+        makeTree(fb.root, {"web/a.txt=A", "web/sub/", "andet/a.txt=andet"});
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(fb.root);
+        fb.funk.makeStruktur2(given, true, true);
+        QCOMPARE(QDir::currentPath(), fb.root);
+        QDir::setCurrent(fb.path("andet"));
+        QCOMPARE(fb.funk.Grundmappe, fb.path("web"));
+        QVERIFY(fb.vaelg({"a.txt"}));
+        QCOMPARE(fb.funk.Filnavn, fb.path("web/a.txt"));
+        fb.svar(QStringLiteral("Ja"));
+        const int deleted = fb.funk.DeleteElementer(false);
+        QVERIFY(fb.funk.NyMappe(fb.funk.Grundmappe));
+        QDir::setCurrent(cwd);
+        QCOMPARE(deleted, 1);
+        QCOMPARE(snapshot(fb.path("web")), (QStringList{"Ny mappe/", "sub/"}));
+        QCOMPARE(snapshot(fb.path("andet")), QStringList{"a.txt=andet"});
+    }
 };
 
 QTEST_MAIN(TstListing)
