@@ -1,8 +1,10 @@
 #include "core/docarea.h"
+#include "core/gemtekst.h"
 #include "core/model/mainoptions.h"
 #include "core/model/programpaths.h"
 #include "core/text/charsetdecision.h"
 #include "core/text/filefacts.h"
+#include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "ui/dokumentikon.h"
 #include "ui/questions.h"
@@ -32,6 +34,15 @@ QString tabLabel(const QString &cap)
 QMdiSubWindow *subWindowOf(Twinform *w)
 {
     return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+}
+
+// A page read in another encoding than it declares says so once it is open.
+void tellDisagreement(TDokumentHost *host, Twinform *w)
+{
+    if (w->isRich() || !w->text().document()->property(kCharsetDisagrees).toBool())
+        return;
+    const TCharsetReading reading{w->encoding, w->text().document()->property(kReadDeclaration).toString(), true};
+    host->setStatus(5, disagreementText(fileNameOf(w->Filnavn), reading, w->DocExt));
 }
 
 } // namespace
@@ -138,6 +149,7 @@ Twinform *TDokumentOmraade::makeWindow(const QString &filnavn, const QString &ne
             delete w;
             return nullptr;
         }
+        tellDisagreement(m_host, w);
     } else if (o.Filnavn.isEmpty() && !klicheName.isEmpty() && QFileInfo::exists(klicheName)) {
         if (!w->loadTemplate(klicheName, &error))
             ui::showError(window(), tr("Klicheen %1 kunne ikke åbnes:\r%2").arg(klicheName, error));
@@ -253,17 +265,54 @@ bool TDokumentOmraade::writeDocument(Twinform *w, const QString &path)
     }
     if (!mayOverwrite(w, path))
         return false;
-    // A page declaring a charset too small for its text is not written unasked.
-    if (!w->isRich() && !settleDeclaredCharset(w->text(), w->DocExt, w->encoding,
-                                               [this](const QString &q) { return ui::askYesNo(window(), q); }))
-        return false;
+    const auto ask = [this](const QString &q) { return ui::askYesNo(window(), q); };
+    QString written;
+    std::vector<TCharsetEdit> edits;
+    bool repaired = false;
+    if (!w->isRich()) {
+        QTextDocument *doc = w->text().document();
+        written = saveText(*w);
+        // A page whose bytes were not what it declares keeps them, unless
+        // the user chooses the declared UTF-8 now: then what was meant as
+        // UTF-8 is read as such.
+        if (doc->property(kCharsetDisagrees).toBool()) {
+            const TCharsetReading reading{w->encoding, doc->property(kReadDeclaration).toString(), true};
+            TextEncoding chosen = w->encoding;
+            if (!settleDisagreement(fileNameOf(path), reading, w->DocExt, &chosen, ask))
+                return false;
+            doc->setProperty(kCharsetDisagrees, false);
+            if (chosen != w->encoding) {
+                w->encoding = chosen;
+                written = asUtf8WhereValid(written);
+                repaired = true;
+            }
+        }
+        // A page declaring a charset too small for its text is not written unasked.
+        TCharsetPlan plan = planDeclaredCharset(written, w->DocExt, w->encoding, readDeclarationOf(*w), ask);
+        if (!plan.write)
+            return false;
+        edits = std::move(plan.edits);
+        written = withEdits(std::move(written), edits);
+    }
     TextEncoding used = TextEncoding::Cp1252;
-    const QByteArray bytes = w->contentBytes(&used);
+    const QByteArray bytes = w->isRich() ? w->contentBytes(&used) : plainBytes(*w, written, &used);
     QString error;
     if (!TextFile::writeBytes(path, bytes, &error)) {
         ui::showError(window(), tr("Filen %1 kunne ikke gemmes:\r%2").arg(path, error));
         return false;
     }
+    // Only now, with the file written, does the document show what it holds.
+    if (repaired) {
+        TFortrydTrin trin(w->text());
+        const int caret = w->text().SelStart();
+        w->text().setText(maskSeparators(written));
+        w->text().setSelStart(std::min(caret, w->text().Length()));
+    } else {
+        applyEdits(w->text(), edits);
+    }
+    if (!w->isRich())
+        w->text().document()->setProperty(kReadDeclaration,
+                                          findCharsetDeclaration(written, charsetKindFor(w->DocExt)).name);
     w->encoding = used;
     w->diskStamp = FileFacts::stampOf(path);
     return true;
@@ -534,6 +583,7 @@ bool TDokumentOmraade::reload(Twinform *w)
         return false;
     }
     w->reloadDeclined = {};
+    tellDisagreement(m_host, w);
     w->text().setSelStart(std::min(caret, w->text().Length()));
     w->XYinfo();
     emit documentsChanged();

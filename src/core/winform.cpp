@@ -1,4 +1,5 @@
 #include "core/winform.h"
+#include "core/gemtekst.h"
 #include "core/plainlayout.h"
 #include "core/rtf/rtfreader.h"
 #include "core/text/charsetdecision.h"
@@ -150,7 +151,12 @@ bool Twinform::loadFile(const QString &path, QString *error)
             return false;
         rtfTab = rtfLostOnSave(bytes);
     } else {
-        encoding = declaredDocumentEncoding(bytes, extensionOf(path));
+        const TCharsetReading reading = readCharset(bytes, extensionOf(path));
+        encoding = reading.encoding;
+        // What the save needs to keep the file as it was read, and to ask
+        // when the bytes were not what the page declares.
+        doc->setProperty(kReadDeclaration, reading.declared);
+        doc->setProperty(kCharsetDisagrees, reading.disagrees);
         // A huge file is decoded a piece at a time as it goes in, so its text
         // is never held whole beside the document.
         TPieceDecoder pieces(bytes, encoding);
@@ -249,13 +255,7 @@ QByteArray Twinform::contentBytes(TextEncoding *used) const
             *used = TextEncoding::Cp1252;
         return rtfWriter(m_text->document());
     }
-    QString t = m_text->Text();
-    if (m_text->document()->property(kSeparatorsMasked).toBool())
-        t = unmaskSeparators(t);
-    const TextEncoding e = decideDocumentCharset(t, DocExt, encoding).encoding;
-    if (used)
-        *used = e;
-    return TextFile::encode(TextFile::withLineEnd(t, lineEnd), e);
+    return plainBytes(*this, saveText(*this), used);
 }
 
 void Twinform::skiftNavn(const QString &newFile)

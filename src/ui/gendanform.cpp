@@ -42,11 +42,27 @@ TGendanform::TGendanform(const QList<TGendanRaekke> &raekker, const QStringList 
         item->setText(3, r.bemaerkning);
         item->setToolTip(1, item->text(1));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Checked);
+        item->setCheckState(0, r.valgt ? Qt::Checked : Qt::Unchecked);
     }
     m_liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_liste->header()->setStretchLastSection(true);
     layout->addWidget(m_liste, 1);
+
+    QStringList fravalgt;
+    for (const TGendanRaekke &r : raekker)
+        if (!r.valgt)
+            fravalgt << r.navn;
+    if (!fravalgt.isEmpty()) {
+        auto *advarsel = new QLabel(
+            (fravalgt.size() == 1 ? QStringLiteral("%1 er ændret, siden kopien blev taget, og er derfor ikke valgt.")
+                                  : QStringLiteral("%1 er ændret, siden kopierne blev taget, og er derfor ikke valgt."))
+                    .arg(fravalgt.join(QStringLiteral(", ")))
+                + QStringLiteral(" Gendannes en af dem alligevel, spørger Gem, før filen overskrives."),
+            this);
+        advarsel->setObjectName(QStringLiteral("fravalgt"));
+        advarsel->setWordWrap(true);
+        layout->addWidget(advarsel);
+    }
 
     if (!noter.isEmpty()) {
         auto *noteBoks = new QPlainTextEdit(noter.join(u'\n'), this);

@@ -15,6 +15,7 @@ struct TGendanRaekke {
     QString mappe;         // the file's folder; empty for a new document
     QDateTime tid;         // when the copy was taken
     QString bemaerkning;   // e.g. that the file changed after the copy
+    bool valgt = true;     // ticked when the box opens
 };
 
 struct TGendanSvar {
@@ -24,7 +25,8 @@ struct TGendanSvar {
 };
 
 // "Gendan dokumenter": the documents a program that did not end normally
-// left copies of, each with a check box (all ticked at first). "Gendan"
+// left copies of, each with a check box (ticked at first, except copies of
+// files that changed since; those are named below the list). "Gendan"
 // restores the ticked ones, "Slet" discards them after asking, "Senere"
 // (or closing the box) keeps every copy for the next start. Copies that
 // cannot be offered are named below the list.

@@ -2,6 +2,7 @@
 #include "core/text/paths.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace taglund {
 
@@ -57,6 +58,8 @@ void TProgramPaths::createFolders() const
 {
     for (const QString &f : foldersCreatedAtStart())
         QDir().mkpath(f);
+    // The install root is shared by every user; each one's own folder is theirs alone.
+    QFile::setPermissions(brugerdir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace taglund

@@ -46,6 +46,25 @@ bool tagUlaeseligLaas(QLockFile &laas, const QString &mappe)
     return laas.tryLock(0);
 }
 
+// What the box says about the copy's file on disk: changed or gone since
+// the document last read or wrote it, as far as the index tells.
+QString bemaerkningOm(const TGendanPost &p)
+{
+    if (p.stempelKendt) {
+        const FileFacts::Stamp nu = FileFacts::stampOf(p.original);
+        if (!nu.exists)
+            return p.stempel.exists ? TForladteKopier::kForsvundet : QString();
+        return nu == p.stempel ? QString() : TForladteKopier::kAendret;
+    }
+    const QFileInfo oi(p.original);
+    if (!oi.exists())
+        return p.originalTid >= 0 ? TForladteKopier::kForsvundet : QString();
+    if (p.originalTid < 0 || oi.lastModified().toMSecsSinceEpoch() != p.originalTid
+        || oi.size() != p.originalStoerrelse)
+        return TForladteKopier::kAendret;
+    return QString();
+}
+
 } // namespace
 
 TGendanSession::TGendanSession(QString gendanMappe) : m_rod(std::move(gendanMappe)) {}
@@ -64,6 +83,10 @@ bool TGendanSession::aabn(QString *error)
             *error = QStringLiteral("Mappen %1 kan ikke oprettes").arg(mappe);
         return false;
     }
+    // The copies hold the user's unsaved text: no one else may look in.
+    constexpr QFileDevice::Permissions privat = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(m_rod, privat);
+    QFile::setPermissions(mappe, privat);
     auto laas = laasFor(mappe);
     if (!laas->tryLock(0)) {
         if (error)
@@ -128,13 +151,23 @@ void TForladteKopier::find(const QString &rod, const QString &egen)
         const QString indeks = joinPath(mappe, QString::fromLatin1(GendanIndeks::kFilnavn));
         QList<TGendanPost> poster;
         bool beskadiget = false;
-        const bool harIndeks = GendanIndeks::hent(indeks, poster, &beskadiget);
+        QString laesefejl;
+        const bool harIndeks = GendanIndeks::hent(indeks, poster, &beskadiget, &laesefejl);
+        if (!harIndeks && !laesefejl.isEmpty()) {
+            // Only a missing index means there is nothing to restore; one we
+            // cannot read may still name copies, so the folder stays as it is.
+            m_noter << QStringLiteral("Oversigten over kopierne i %1 kan ikke læses (%2); mappen er ladt urørt.")
+                           .arg(mappe, laesefejl);
+            laas->unlock();
+            continue;
+        }
         if (harIndeks && beskadiget)
             m_noter << QStringLiteral("Oversigten over kopierne i %1 er beskadiget; kun de kopier den nåede at nævne kan gendannes.")
                            .arg(mappe);
         auto s = std::make_unique<Session>();
         s->mappe = mappe;
         s->laas = std::move(laas);
+        bool ulaeselig = false;
         for (const TGendanPost &p : std::as_const(poster)) {
             const QString sti = joinPath(mappe, p.kopi);
             const QFileInfo ki(sti);
@@ -145,6 +178,7 @@ void TForladteKopier::find(const QString &rod, const QString &egen)
             }
             if (!ki.isFile() || !f.open(QIODevice::ReadOnly)) {
                 m_noter << QStringLiteral("Kopien af %1 kan ikke læses og kan ikke gendannes.").arg(gendanNavn(p));
+                ulaeselig = true;
                 continue;
             }
             if (ki.size() != p.kopiStoerrelse) {
@@ -155,18 +189,15 @@ void TForladteKopier::find(const QString &rod, const QString &egen)
             fund.post = p;
             fund.sti = sti;
             fund.session = int(m_sessioner.size());
-            if (!p.original.isEmpty()) {
-                const QFileInfo oi(p.original);
-                if (!oi.exists()) {
-                    if (p.originalTid >= 0)
-                        fund.bemaerkning = kForsvundet;
-                } else if (p.originalTid < 0 || oi.lastModified().toMSecsSinceEpoch() != p.originalTid
-                           || oi.size() != p.originalStoerrelse) {
-                    fund.bemaerkning = kAendret;
-                }
-            }
+            if (!p.original.isEmpty())
+                fund.bemaerkning = bemaerkningOm(p);
             s->tilbage.append(p);
             m_fund.append(fund);
+        }
+        if (ulaeselig && s->tilbage.isEmpty()) {
+            // A copy that cannot be read now may be readable later: kept.
+            s->laas->unlock();
+            continue;
         }
         if (s->tilbage.isEmpty() && !beskadiget) {
             // Nothing to offer: a program that ended before it had a copy to

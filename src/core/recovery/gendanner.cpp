@@ -1,6 +1,8 @@
 #include "core/recovery/gendanner.h"
+#include "core/text/charsetdecision.h"
 #include "core/text/filefacts.h"
 #include "core/docarea.h"
+#include "core/gemtekst.h"
 #include "core/model/programpaths.h"
 #include "core/programhost.h"
 #include "core/recovery/gendanskriver.h"
@@ -133,12 +135,20 @@ void TGendanner::kopier(Twinform *w)
     meta.caption = w->CapNavn;
     meta.docExt = w->DocExt;
     meta.encoding = w->encoding;
+    meta.lineEnd = w->lineEnd;
+    if (const std::optional<QString> laest = readDeclarationOf(*w)) {
+        meta.harErklaering = true;
+        meta.laestErklaering = *laest;
+    }
+    meta.stempelKendt = true;
+    meta.stempel = w->diskStamp;
     meta.tid = QDateTime::currentDateTimeUtc();
     // The snapshot is taken here; encoding and writing happen on the writer's thread.
     if (w->isRich() && Twinform::rtfWriter)
         m_skriver->skrivRtf(w->DocNo, meta, Twinform::rtfWriter(w->text().document()));
     else
-        m_skriver->skriv(w->DocNo, meta, w->text().document()->toRawText());
+        m_skriver->skriv(w->DocNo, meta, w->text().document()->toRawText(),
+                         w->text().document()->property(kSeparatorsMasked).toBool());
     m_plan.kopieret(w->DocNo, nu());
 }
 
@@ -166,9 +176,11 @@ int TGendanner::tilbydGendannelse()
     if (forladte.fund().isEmpty() && forladte.noter().isEmpty())
         return 0;
     QList<ui::TGendanRaekke> raekker;
-    for (const TGendanFund &f : forladte.fund())
+    for (const TGendanFund &f : forladte.fund()) {
+        // A copy of a file that changed since is not restored unless the user ticks it.
         raekker.append({gendanNavn(f.post), f.post.original.isEmpty() ? QString() : folderOf(f.post.original),
-                        f.post.tid, f.bemaerkning});
+                        f.post.tid, f.bemaerkning, f.bemaerkning != TForladteKopier::kAendret});
+    }
     const ui::TGendanSvar svar = m_vaelger ? m_vaelger(raekker, forladte.noter())
                                            : ui::TGendanform::spoerg(m_host->mainWindow(), raekker, forladte.noter());
     if (svar.valg == ui::TGendanSvar::Valg::Slet) {
@@ -196,15 +208,15 @@ bool TGendanner::gendan(const TForladteKopier &forladte, int i)
     const TGendanFund &f = forladte.fund()[i];
     TDokumentOmraade *docs = m_host->documents();
     Twinform *w = nullptr;
-    if (!f.post.original.isEmpty()) {
-        w = docs->findByPath(f.post.original);
-        if (!w) {
-            docs->klicheName.clear();
-            w = docs->makeWindow(f.post.original, QString());
-        }
+    // A file already shown (a copy of it from another session was restored
+    // first) is not loaded over: this copy goes into a new document of its own.
+    if (!f.post.original.isEmpty() && !docs->findByPath(f.post.original)) {
+        docs->klicheName.clear();
+        w = docs->makeWindow(f.post.original, QString());
     }
     // A new document, or one whose file can no longer be opened: a new
     // document of its kind holds the text, to be saved under a name.
+    const bool navngivet = w != nullptr;
     if (!w) {
         docs->klicheName.clear();
         w = docs->makeWindow(QString(), f.post.docExt);
@@ -217,10 +229,18 @@ bool TGendanner::gendan(const TForladteKopier &forladte, int i)
                       QStringLiteral("Kopien af %1 kunne ikke indlæses:\r%2").arg(gendanNavn(f.post), error));
         return false;
     }
+    // The copy was read, but the document is its original: a save writes
+    // what a save of it would have, and a file changed since the copy was
+    // taken is not overwritten unasked.
     w->encoding = f.post.encoding;
-    // The copy was read, but the document is its original: a save there is
-    // what "Gendan" chose (the box said when the file had changed since).
-    w->diskStamp = w->Filnavn.isEmpty() ? FileFacts::Stamp{} : FileFacts::stampOf(w->Filnavn);
+    if (!w->isRich()) {
+        if (f.post.stempelKendt)
+            w->lineEnd = f.post.lineEnd;
+        QTextDocument *doc = w->text().document();
+        doc->setProperty(kCharsetDisagrees, false);
+        doc->setProperty(kReadDeclaration, f.post.harErklaering ? QVariant(f.post.laestErklaering) : QVariant());
+    }
+    w->diskStamp = navngivet && f.post.stempelKendt ? f.post.stempel : FileFacts::Stamp{};
     w->text().setModified(true);
     docs->activate(w);
     kopier(w);

@@ -1,4 +1,5 @@
 #include "core/recovery/gendanskriver.h"
+#include "core/text/doctext.h"
 #include "core/text/paths.h"
 #include "platform/threadpriority.h"
 
@@ -74,10 +75,11 @@ TGendanSkriver::~TGendanSkriver()
     delete m_traad;
 }
 
-void TGendanSkriver::skriv(int noegle, const TGendanPost &meta, const QString &tekst)
+void TGendanSkriver::skriv(int noegle, const TGendanPost &meta, const QString &tekst, bool maskert)
 {
     Job j;
     j.noegle = noegle;
+    j.maskert = maskert;
     j.meta = meta;
     j.meta.rich = false;
     j.tekst = tekst;
@@ -191,7 +193,12 @@ void TGendanSkriver::udfoer(Job &job)
         return;
     }
 
-    const QByteArray bytes = job.meta.rich ? job.bytes : utf8MedCrLf(job.tekst);
+    QByteArray bytes = job.meta.rich ? job.bytes : utf8MedCrLf(job.tekst);
+    if (job.maskert) {
+        // A stand-in and its separator are both three bytes in UTF-8.
+        bytes.replace(QByteArrayView(QString(QChar(kLineStandIn)).toUtf8()), QByteArrayView("\xE2\x80\xA8"));
+        bytes.replace(QByteArrayView(QString(QChar(kParagraphStandIn)).toUtf8()), QByteArrayView("\xE2\x80\xA9"));
+    }
     job.tekst.clear();
     const size_t hash = qHash(bytes);
     if (gammel != m_gemt.end() && gammel->second.hash == hash && gammel->second.post.kopiStoerrelse == bytes.size()
@@ -211,7 +218,7 @@ void TGendanSkriver::udfoer(Job &job)
         }
     }
     const QString sti = joinPath(m_mappe, p.kopi);
-    if (!TextFile::writeBytes(sti, bytes, &error)) {
+    if (!GendanIndeks::skrivPrivat(sti, bytes, &error)) {
         meldFejl(error);
         return;
     }

@@ -29,8 +29,10 @@ public:
     // separators, as QTextDocument::toRawText gives it, the cheapest copy to
     // take on the user-interface thread): it is turned into the document
     // text's CR LF form here and written as UTF-8 with a mark, so no
-    // character is lost whatever the document's own encoding.
-    void skriv(int noegle, const TGendanPost &meta, const QString &raaTekst);
+    // character is lost whatever the document's own encoding. `maskert`:
+    // the text's stand-ins mean the separators its file held, and the copy
+    // holds those.
+    void skriv(int noegle, const TGendanPost &meta, const QString &raaTekst, bool maskert = false);
     // RTF is written as it is.
     void skrivRtf(int noegle, const TGendanPost &meta, const QByteArray &rtf);
     void fjern(int noegle);
@@ -55,6 +57,7 @@ private:
         TGendanPost meta;
         QString tekst;
         QByteArray bytes;
+        bool maskert = false;
     };
     struct Gemt {
         TGendanPost post;

@@ -1,6 +1,8 @@
 #include "core/text/charsetdecision.h"
 #include "core/text/cp1252.h"
 #include "core/text/doctext.h"
+#include "core/text/fortrydtrin.h"
+#include "core/text/kodezoner.h"
 
 #include <QSet>
 #include <algorithm>
@@ -232,42 +234,179 @@ bool encodingForCharset(const QString &name, TextEncoding *out)
     return true;
 }
 
-TCharsetDecision decideCharset(const QString &declared, const QString &text, TextEncoding readAs)
+namespace {
+
+bool isMarked(TextEncoding e)
 {
-    const bool marked = readAs == TextEncoding::Utf8Bom || readAs == TextEncoding::Utf16LE
-                        || readAs == TextEncoding::Utf16BE;
+    return e == TextEncoding::Utf8Bom || e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE;
+}
+
+// The highest character XML's narrow charsets hold; 0 for the others.
+char32_t xmlLimit(TCharsetKind kind, const QString &name)
+{
+    static const QSet<QString> latin1 = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "l1"};
+    static const QSet<QString> ascii = {"us-ascii", "ascii", "ansi_x3.4-1968"};
+    if (kind != TCharsetKind::Xml)
+        return 0;
+    const QString n = name.trimmed().toLower();
+    return latin1.contains(n) ? 0xFF : ascii.contains(n) ? 0x7F : 0;
+}
+
+// The first character (as text) the declared Windows-1252 family cannot hold.
+QString firstUnheld(TCharsetKind kind, const QString &name, QStringView text)
+{
+    const char32_t limit = xmlLimit(kind, name);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        int length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        if (Cp1252::byteFor(code) < 0 || (limit && code > limit))
+            return text.mid(i, length).toString();
+        i += length - 1;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString effectiveCharset(const QString &declared, TCharsetKind kind)
+{
+    return kind == TCharsetKind::Xml && declared.isEmpty() ? QStringLiteral("utf-8") : declared;
+}
+
+TCharsetDecision decideCharset(TCharsetKind kind, const QString &declared, const QString &text, TextEncoding readAs)
+{
     TextEncoding wanted;
-    if (marked || !encodingForCharset(declared, &wanted))
+    if (isMarked(readAs) || !encodingForCharset(declared, &wanted))
         return {TextFile::encodingForSave(text, readAs), false, false};
     if (wanted == TextEncoding::Cp1252)
-        return {wanted, true, !Cp1252::canEncode(text)};
+        return {wanted, true, !firstUnheld(kind, declared, text).isEmpty()};
     return {wanted, true, false};
+}
+
+TCharsetDecision decideCharset(const QString &declared, const QString &text, TextEncoding readAs)
+{
+    return decideCharset(TCharsetKind::Html, declared, text, readAs);
 }
 
 TCharsetDecision decideDocumentCharset(const QString &text, const QString &ext, TextEncoding readAs)
 {
-    return decideCharset(findCharsetDeclaration(text, charsetKindFor(ext)).name, text, readAs);
+    const TCharsetKind kind = charsetKindFor(ext);
+    return decideCharset(kind, effectiveCharset(findCharsetDeclaration(text, kind).name, kind), text, readAs);
+}
+
+TCharsetDecision decideSaveCharset(const QString &text, const QString &ext, TextEncoding readAs,
+                                   const std::optional<QString> &readDeclaration)
+{
+    const TCharsetKind kind = charsetKindFor(ext);
+    const QString name = effectiveCharset(findCharsetDeclaration(text, kind).name, kind);
+    if (!readDeclaration || effectiveCharset(*readDeclaration, kind) != name)
+        return decideCharset(kind, name, text, readAs);
+    // The declaration is the one read: so is the encoding, also where the
+    // bytes were not what the page declares (the user has said so at the
+    // first save).
+    TextEncoding wanted;
+    if (!isMarked(readAs) && encodingForCharset(name, &wanted) && wanted != readAs)
+        return {TextFile::encodingForSave(text, readAs), false, false};
+    return decideCharset(kind, name, text, readAs);
+}
+
+TCharsetReading readCharset(QByteArrayView bytes, const QString &ext)
+{
+    TCharsetReading r;
+    r.encoding = TextFile::documentEncodingOf(bytes);
+    const TCharsetKind kind = charsetKindFor(ext);
+    if (isMarked(r.encoding) || kind == TCharsetKind::None)
+        return r;
+    // Declarations are ASCII, so the bytes read as Latin-1 show them at the
+    // same places whatever the real encoding.
+    const QString head = QString::fromLatin1(bytes.first(std::min(bytes.size(), kDeclarationReach)));
+    r.declared = findCharsetDeclaration(head, kind).name;
+    TextEncoding wanted;
+    if (!encodingForCharset(effectiveCharset(r.declared, kind), &wanted) || wanted == r.encoding)
+        return r;
+    if (wanted == TextEncoding::Cp1252) {
+        r.encoding = TextEncoding::Cp1252;
+        return r;
+    }
+    if (bytes.isValidUtf8()) {
+        r.encoding = TextEncoding::Utf8;
+        return r;
+    }
+    // Not UTF-8 as declared: read as Windows-1252, where every byte is a
+    // character, so a save as read gives back the same bytes.
+    r.encoding = TextEncoding::Cp1252;
+    r.disagrees = true;
+    return r;
+}
+
+QString disagreementText(const QString &fileName, const TCharsetReading &reading, const QString &ext)
+{
+    if (reading.declared.isEmpty() && charsetKindFor(ext) == TCharsetKind::Xml)
+        return QStringLiteral("Filen %1 har ingen erklæring af tegnsættet og skal derfor være UTF-8, men den er "
+                              "ikke skrevet i UTF-8 og er hentet som Windows-1252.")
+            .arg(fileName);
+    return QStringLiteral("Filen %1 erklærer tegnsættet %2, men den er ikke skrevet i UTF-8 og er hentet som "
+                          "Windows-1252.")
+        .arg(fileName, reading.declared);
+}
+
+bool settleDisagreement(const QString &fileName, const TCharsetReading &reading, const QString &ext,
+                        TextEncoding *encoding, const std::function<bool(const QString &question)> &ask)
+{
+    if (ask(disagreementText(fileName, reading, ext)
+            + QStringLiteral("\rSkal den gemmes som Windows-1252, som den blev hentet?"))) {
+        *encoding = reading.encoding;
+        return true;
+    }
+    if (ask(QStringLiteral("Skal filen %1 i stedet gemmes som UTF-8?").arg(fileName))) {
+        *encoding = TextEncoding::Utf8;
+        return true;
+    }
+    return false;
+}
+
+QString asUtf8WhereValid(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    QByteArray run;
+    auto flush = [&] {
+        const auto *b = reinterpret_cast<const unsigned char *>(run.constData());
+        const qsizetype n = run.size();
+        for (qsizetype i = 0; i < n;) {
+            const unsigned char lead = b[i];
+            const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+            if (length > 1 && i + length <= n && QByteArrayView(run).sliced(i, length).isValidUtf8()) {
+                out += QString::fromUtf8(run.constData() + i, length);
+                i += length;
+            } else {
+                out += QChar(Cp1252::charFor(lead));
+                ++i;
+            }
+        }
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = Cp1252::byteFor(text[i].unicode());
+        if (byte >= 0 && !text[i].isSurrogate()) {
+            run.append(char(byte));
+            continue;
+        }
+        flush();
+        out += text[i];
+    }
+    flush();
+    return out;
 }
 
 TextEncoding declaredDocumentEncoding(QByteArrayView bytes, const QString &ext)
 {
-    const TextEncoding plain = TextFile::documentEncodingOf(bytes);
-    const bool marked = plain == TextEncoding::Utf8Bom || plain == TextEncoding::Utf16LE
-                        || plain == TextEncoding::Utf16BE;
-    const TCharsetKind kind = charsetKindFor(ext);
-    if (marked || kind == TCharsetKind::None)
-        return plain;
-    // Declarations are ASCII, so the bytes read as Latin-1 show them at the
-    // same places whatever the real encoding.
-    const QString head = QString::fromLatin1(bytes.first(std::min(bytes.size(), kDeclarationReach)));
-    TextEncoding wanted;
-    if (!encodingForCharset(findCharsetDeclaration(head, kind).name, &wanted) || wanted == plain)
-        return plain;
-    if (wanted == TextEncoding::Cp1252)
-        return TextEncoding::Cp1252;
-    if (bytes.isValidUtf8())
-        return TextEncoding::Utf8;
-    return plain;
+    return readCharset(bytes, ext).encoding;
 }
 
 DecodedText decodeDeclaredDocument(const QByteArray &bytes, const QString &ext)
@@ -295,17 +434,39 @@ std::vector<TCharsetEdit> characterReferenceEdits(const QString &crlfText)
             length = 2;
         }
         if (Cp1252::byteFor(code) < 0)
-            edits.push_back({int(i) - breaks, length, QStringLiteral("&#%1;").arg(quint32(code))});
+            edits.push_back({int(i) - breaks, length, QStringLiteral("&#%1;").arg(quint32(code)), i});
         i += length - 1;
     }
     std::reverse(edits.begin(), edits.end());
     return edits;
 }
 
-namespace {
+std::vector<TCharsetEdit> pageReferenceEdits(const QString &crlfText, QString *unheldInCode)
+{
+    const std::vector<TZoneStykke> zoner = kodeZoner(crlfText);
+    std::vector<TCharsetEdit> edits;
+    for (TCharsetEdit &e : characterReferenceEdits(crlfText)) {
+        const TKodeZone z = zoneAt(zoner, e.at);
+        if (z == TKodeZone::Tekst || z == TKodeZone::Vaerdi)
+            edits.push_back(std::move(e));
+        else if (unheldInCode)
+            *unheldInCode = crlfText.mid(e.at, e.length);   // last first: ends on the first
+    }
+    return edits;
+}
+
+QString withEdits(QString crlfText, const std::vector<TCharsetEdit> &edits)
+{
+    for (const TCharsetEdit &e : edits)
+        crlfText.replace(e.at, e.length, e.text);
+    return crlfText;
+}
 
 void applyEdits(TDocText &doc, const std::vector<TCharsetEdit> &edits)
 {
+    if (edits.empty())
+        return;
+    TFortrydTrin trin(doc);
     int caret = doc.SelStart();
     int shift = 0;
     for (const TCharsetEdit &e : edits) {
@@ -318,46 +479,53 @@ void applyEdits(TDocText &doc, const std::vector<TCharsetEdit> &edits)
     doc.setSelStart(caret + shift);
 }
 
-QString firstUnheld(const QString &text)
+TCharsetPlan planDeclaredCharset(const QString &text, const QString &ext, TextEncoding readAs,
+                                 const std::optional<QString> &readDeclaration,
+                                 const std::function<bool(const QString &question)> &ask)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t code = text[i].unicode();
-        int length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            length = 2;
+    TCharsetPlan plan;
+    if (!decideSaveCharset(text, ext, readAs, readDeclaration).ask)
+        return plan;
+    const TCharsetKind kind = charsetKindFor(ext);
+    const TCharsetDeclaration decl = findCharsetDeclaration(text, kind);
+    const QString why = QStringLiteral("Dokumentet erklærer tegnsættet %1, som ikke kan rumme alle dets tegn "
+                                       "(for eksempel %2).\r")
+                            .arg(decl.name, firstUnheld(kind, decl.name, text));
+    const QString utf8Question = QStringLiteral("Skal dokumentet gemmes som UTF-8, og erklæringen ændres til utf-8?");
+    QString question = why + utf8Question;
+    if (kind == TCharsetKind::Html) {
+        QString inCode;
+        std::vector<TCharsetEdit> edits = pageReferenceEdits(text, &inCode);
+        if (inCode.isEmpty()) {
+            if (ask(why + QStringLiteral("Skal de tegn skrives som tegnreferencer (&#N;)?"))) {
+                plan.edits = std::move(edits);
+                return plan;
+            }
+            question = utf8Question;
+        } else {
+            question = why
+                       + QStringLiteral("Tegnet %1 står i script, typografi eller serverkode, hvor en tegnreference "
+                                        "ikke virker, så siden må gemmes som UTF-8.\r")
+                             .arg(inCode)
+                       + utf8Question;
         }
-        if (Cp1252::byteFor(code) < 0)
-            return text.mid(i, length);
-        i += length - 1;
     }
-    return QString();
+    if (!ask(question)) {
+        plan.write = false;
+        return plan;
+    }
+    const int breaks = int(QStringView(text).first(decl.at).count(u"\r\n"));
+    plan.edits.push_back({int(decl.at) - breaks, int(decl.length), QStringLiteral("utf-8"), decl.at});
+    return plan;
 }
-
-} // namespace
 
 bool settleDeclaredCharset(TDocText &doc, const QString &ext, TextEncoding readAs,
                            const std::function<bool(const QString &question)> &ask)
 {
-    const QString text = doc.Text();
-    const TCharsetKind kind = charsetKindFor(ext);
-    const TCharsetDeclaration decl = findCharsetDeclaration(text, kind);
-    if (!decideCharset(decl.name, text, readAs).ask)
-        return true;
-    const QString why = QStringLiteral("Dokumentet erklærer tegnsættet %1, som ikke kan rumme alle dets tegn "
-                                       "(for eksempel %2).\r")
-                            .arg(decl.name, firstUnheld(text));
-    if (kind == TCharsetKind::Html
-        && ask(why + QStringLiteral("Skal de tegn skrives som tegnreferencer (&#N;)?"))) {
-        applyEdits(doc, characterReferenceEdits(text));
-        return true;
-    }
-    const QString utf8Question = QStringLiteral("Skal dokumentet gemmes som UTF-8, og erklæringen ændres til utf-8?");
-    if (!ask(kind == TCharsetKind::Html ? utf8Question : why + utf8Question))
-        return false;
-    const int at = doc.CaretFromTextIndex(int(decl.at));
-    applyEdits(doc, {{at, int(decl.length), QStringLiteral("utf-8")}});
-    return true;
+    const TCharsetPlan plan = planDeclaredCharset(doc.Text(), ext, readAs, std::nullopt, ask);
+    if (plan.write)
+        applyEdits(doc, plan.edits);
+    return plan.write;
 }
 
 } // namespace taglund
