@@ -129,6 +129,7 @@ void Topenfilform::byg()
                     omdoebAfsluttet(it, hint == QAbstractItemDelegate::RevertModelCache);
             });
     m_liste->installEventFilter(this);
+    m_liste->viewport()->installEventFilter(this);
     m_midt->addWidget(m_liste, 1);
     top->addLayout(m_midt, 1);
 

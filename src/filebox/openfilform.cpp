@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -293,6 +294,15 @@ bool Topenfilform::eventFilter(QObject *o, QEvent *e)
     if (o == m_liste && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)
         && boksTast(static_cast<QKeyEvent *>(e)))
         return true;
+    // A name cut short to fit shows whole on hover.
+    if (o == m_liste->viewport() && e->type() == QEvent::ToolTip) {
+        const auto *h = static_cast<QHelpEvent *>(e);
+        if (QTreeWidgetItem *it = m_liste->itemAt(h->pos()))
+            QToolTip::showText(h->globalPos(), it->text(0), m_liste->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -180,6 +181,7 @@ private slots:
     void navigationKeys();
     void functionColumnFollowsTheDockedSide();
     void foldersAndFilesHaveTheirOwnImages();
+    void invertFromTheColumnMovesTheSelection();
 };
 
 // Gem som on A, then the tab of B is clicked: "Gem" saves B, the active
@@ -677,6 +679,34 @@ void TestFilboksBrug::foldersAndFilesHaveTheirOwnImages()
     QVERIFY(!mappe.isNull());
     QVERIFY(!fil.isNull());
     QVERIFY(mappe.pixmap(16).toImage() != fil.pixmap(16).toImage());
+}
+
+// "Inverter" by its button: the engine's file, the name field and the keys
+// follow the selection it made.
+void TestFilboksBrug::invertFromTheColumnMovesTheSelection()
+{
+    Program p;
+    const QString dir = p.file("mappe");
+    makeTree(dir, {"a.txt=a", "b.txt=b", "c.txt=c"});
+    p.show(dir);
+    p.click("a.txt");
+    QTest::mouseClick(p.toolButton("Inverter"), Qt::LeftButton);
+    QCOMPARE(p.box->funk->Filnavn, dir + "/b.txt");
+    QCOMPARE(p.box->navnFelt()->text(), QString("b.txt"));
+    p.focusList();
+    p.key(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(p.shell.calls.size(), 1);
+    QCOMPARE(p.shell.calls[0].target, dir + "/b.txt");
+
+    // A name cut short in the list shows whole on hover.
+    const QString lang = QString(60, u'x') + ".txt";
+    writeAll(dir + "/" + lang, "x");
+    p.show(p.file(""));
+    p.show(dir);
+    const QRect r = p.list()->visualItemRect(p.list()->topLevelItem(p.row(lang)));
+    QHelpEvent hover(QEvent::ToolTip, r.center(), p.list()->viewport()->mapToGlobal(r.center()));
+    QApplication::sendEvent(p.list()->viewport(), &hover);
+    QTRY_COMPARE(QToolTip::text(), lang);
 }
 
 QTEST_MAIN(TestFilboksBrug)
