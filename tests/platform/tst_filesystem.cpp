@@ -153,6 +153,59 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("ude/vigtig")));
     }
 
+    // Each element sent to the trash gets a record of where it came from,
+    // its path escaped as a URL's is; a second element of the same name
+    // gets a name of its own and never replaces the first.
+    void trashRecord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("blank") << "a b.txt" << "a%20b.txt";
+        QTest::newRow("Danish letter") << "æble.txt" << "%C3%A6ble.txt";
+        QTest::newRow("percent sign") << "100%.txt" << "100%25.txt";
+    }
+    void trashRecord()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, escaped);
+        QTemporaryDir dir;
+        ScopedEnv home("HOME", dir.filePath("home"));
+        ScopedEnv data("XDG_DATA_HOME", dir.filePath("data"));
+        write(dir.filePath("work/") + name, "1");
+        QVERIFY(TPapirkurv::send(dir.filePath("work/") + name));
+        write(dir.filePath("work/") + name, "2");
+        QVERIFY(TPapirkurv::send(dir.filePath("work/") + name));
+        const QString kurv = dir.filePath("data/Trash");
+        QCOMPARE(QDir(kurv + "/files").entryList(QDir::Files, QDir::Name), (QStringList{name, name + ".2"}));
+        for (const QString &entry : {name, name + ".2"}) {
+            QFile f(kurv + "/info/" + entry + ".trashinfo");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = f.readAll().split('\n');
+            QCOMPARE(lines.value(0), QByteArray("[Trash Info]"));
+            QCOMPARE(QString::fromUtf8(lines.value(1)), "Path=" + QFile::decodeName(QFile::encodeName(dir.filePath("work/"))) + escaped);
+            QVERIFY(lines.value(2).startsWith("DeletionDate=" + QDate::currentDate().toString(Qt::ISODate).toLatin1() + 'T'));
+        }
+        QFile first(kurv + "/files/" + name);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), QByteArray("1"));
+    }
+
+    // Deleting reports each element as it goes, so a large delete can
+    // keep the windows alive.
+    void removeReportsProgress()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 5; ++i)
+            write(dir.filePath(QStringLiteral("t/%1/f").arg(i)), "123");
+        QList<qint64> sizes;
+        QVERIFY(removeTree(dir.filePath("t"), nullptr, nullptr, [&](qint64 bytes) {
+            sizes << bytes;
+            QVERIFY(QFileInfo::exists(dir.filePath("t")));
+        }));
+        QCOMPARE(sizes, (QList<qint64>{3, 3, 3, 3, 3}));
+        QVERIFY(!entryExists(dir.filePath("t")));
+    }
+
     void treeWalks()
     {
         QTemporaryDir dir;
