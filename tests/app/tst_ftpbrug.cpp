@@ -1,0 +1,225 @@
+// FTP upload as a user meets it in the whole program: the connection set in
+// "FTP egenskaber" from a document's FTP bar, "Upload ved gem" sending the
+// page up at Ctrl+S, the bar's upload and cancel buttons clicked with the
+// mouse, and "Luk program" asking while an upload runs. The server is a real
+// one on the loopback address.
+#include "appstart.h"
+#include "app/mainform.h"
+#include "core/commandregistry.h"
+#include "core/docarea.h"
+#include "core/winform.h"
+#include "ftp/ftpbar.h"
+#include "ftp/ftpegenskaberform.h"
+#include "ftp/ftpklient.h"
+#include "ftp/ftpkommandoer.h"
+#include "ftp/ftpserver.h"
+#include "support/testsupport.h"
+#include "ui/questions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace taglund;
+using namespace taglund::test;
+
+namespace {
+
+struct Program {
+    TempRoot root;
+    ui::Script script;
+    std::unique_ptr<Tmainform> main;
+    TFtpKommandoer *ftp = nullptr;
+
+    Program()
+    {
+        ui::setScript(&script);
+        main = std::make_unique<Tmainform>(QStringLiteral("/opt/taglund"), QStringList{});
+        main->options().visFtpFunktioner = true;  // "Vis FTP funktioner" in the options box
+        main->show();
+        waitForStartFiles(*main);
+        closeFilebox(*main);
+        ftp = main->part<TFtpKommandoer>();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+    ~Program()
+    {
+        main.reset();
+        ui::setScript(nullptr);
+    }
+    Twinform *open(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = root.file(QStringLiteral("sider/") + name);
+        writeAll(path, bytes);
+        Twinform *w = main->openwin(path);
+        QTest::qWaitFor([&] { return main->activeWin() == w; });
+        return main->activeWin() == w ? w : nullptr;
+    }
+};
+
+// The tool button that shows an action of a document's FTP bar.
+QToolButton *button(TFtpBar *bar, QAction *a)
+{
+    for (QToolBar *tb : bar->findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(tb->widgetForAction(a)))
+            return b;
+    return nullptr;
+}
+
+void click(TFtpBar *bar, QAction *a)
+{
+    QToolButton *b = button(bar, a);
+    QVERIFY(b);
+    QTRY_VERIFY(b->isVisible() && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QLineEdit *field(QWidget *box, const QString &name)
+{
+    for (QLineEdit *e : box->findChildren<QLineEdit *>())
+        if (e->accessibleName() == name)
+            return e;
+    return nullptr;
+}
+
+// Fills "FTP egenskaber" by typing into its fields once it shows, then clicks "Anvend".
+void fillBoxWhenShown(quint16 port, bool uploadVedGem)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, port, uploadVedGem] {
+        auto *box = qobject_cast<TFtpEgenskaberForm *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->deleteLater();
+        const QList<std::pair<QString, QString>> values = {
+            {QStringLiteral("Host"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("Port"), QString::number(port)},
+            {QStringLiteral("Brugernavn"), FtpServer::user()},
+            {QStringLiteral("Password"), FtpServer::password()}};
+        for (const auto &[name, value] : values) {
+            QLineEdit *e = field(box, name);
+            e->selectAll();
+            QTest::keyClicks(e, value);
+        }
+        for (QCheckBox *c : box->findChildren<QCheckBox *>())
+            if (c->text() == QStringLiteral("Upload ved gem") && c->isChecked() != uploadVedGem)
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Anvend"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class TestFtpBrug : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void uploadOnSaveWithCtrlS();
+    void barUploadThenCancel();
+    void quittingAsksWhileUploading();
+};
+
+void TestFtpBrug::initTestCase()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("python3 with pyftpdlib is needed for the FTP tests");
+}
+
+void TestFtpBrug::uploadOnSaveWithCtrlS()
+{
+    FtpServer server;
+    QVERIFY(server.start(true));
+    Program p;
+    Twinform *w = p.open(QStringLiteral("forside.html"), "<p>gammel</p>\n");
+    QVERIFY(w);
+    TFtpBar *bar = p.ftp->barOf(w);
+    QVERIFY(bar && bar->isVisible());
+    fillBoxWhenShown(server.port(), true);
+    click(bar, bar->egenskaberAction());
+    QTRY_VERIFY(p.ftp->forbindelse().uploadVedGem);
+    QVERIFY(!p.ftp->busy());  // accepting the box uploads nothing
+
+    // A second document in between, then back by its tab, and the user types and saves.
+    Twinform *other = p.open(QStringLiteral("anden.html"), "<p>anden</p>\n");
+    QVERIFY(other);
+    p.main->documents()->activate(w);
+    QTRY_VERIFY(p.main->activeWin() == w);
+    QWidget *editor = w->editorWidget();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("<p>ny</p>"));
+    QCoreApplication::processEvents();  // "Gem" is enabled once the change is seen
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w->text().Modified());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.ftp->busy() && QFile::exists(server.root() + QStringLiteral("/forside.html")), 30000);
+    QCOMPARE(readAll(server.root() + QStringLiteral("/forside.html")),
+             readAll(p.root.file(QStringLiteral("sider/forside.html"))).replace("\r\n", "\n"));
+    QVERIFY(readAll(server.root() + QStringLiteral("/forside.html")).contains("<p>ny</p>"));
+    QVERIFY2(p.main->statusText(5).startsWith(ftpUploaded() + QStringLiteral(" forside.html kl. ")),
+             qPrintable(p.main->statusText(5)));
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/anden.html")));
+    QVERIFY(p.script.messages.isEmpty());
+}
+
+void TestFtpBrug::barUploadThenCancel()
+{
+    QTcpServer silent;  // accepts and never greets: the upload waits until cancelled
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    Program p;
+    Twinform *w = p.open(QStringLiteral("side.html"), "<p>s</p>\n");
+    TFtpBar *bar = p.ftp->barOf(w);
+    fillBoxWhenShown(silent.serverPort(), false);
+    click(bar, bar->egenskaberAction());
+    QTRY_COMPARE(p.ftp->forbindelse().port, QString::number(silent.serverPort()));
+    QVERIFY(!button(bar, bar->afbrydAction())->isVisible());
+    click(bar, bar->uploadAction());
+    QVERIFY(p.ftp->busy());
+    click(bar, bar->afbrydAction());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.ftp->busy(), 10000);
+    QCOMPARE(p.script.messages.size(), 1);
+    QVERIFY(p.script.messages[0].startsWith(QStringLiteral("Overførslen blev afbrudt")));
+    QVERIFY(!p.main->statusText(5).startsWith(ftpUploaded()));
+    QTRY_VERIFY(!button(bar, bar->afbrydAction())->isVisible());
+    QVERIFY(button(bar, bar->uploadAction())->isEnabled());
+}
+
+void TestFtpBrug::quittingAsksWhileUploading()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    Program p;
+    Twinform *w = p.open(QStringLiteral("q.html"), "<p>q</p>\n");
+    TFtpBar *bar = p.ftp->barOf(w);
+    fillBoxWhenShown(silent.serverPort(), false);
+    click(bar, bar->egenskaberAction());
+    QTRY_COMPARE(p.ftp->forbindelse().port, QString::number(silent.serverPort()));
+    click(bar, bar->uploadAction());
+    QVERIFY(p.ftp->busy());
+    p.script.answers = {ui::Answer::Nej};
+    p.main->commands()->action(QStringLiteral("ALukProgram"))->trigger();  // "Luk program"
+    QCOMPARE(p.script.asked.size(), 1);
+    QVERIFY(p.script.asked[0].startsWith(QStringLiteral("En upload til serveren er i gang.")));
+    QVERIFY(p.main->isVisible());
+    QVERIFY(p.ftp->busy());
+    p.script.answers = {ui::Answer::Ja};
+    p.main->commands()->action(QStringLiteral("ALukProgram"))->trigger();
+    QCOMPARE(p.script.asked.size(), 2);
+    QTRY_VERIFY(!p.main->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.ftp->busy(), 10000);
+    QVERIFY(p.script.messages.isEmpty());  // the cancel the user chose is no failure
+}
+
+QTEST_MAIN(TestFtpBrug)
+#include "tst_ftpbrug.moc"
