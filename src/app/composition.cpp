@@ -45,7 +45,7 @@ void composeProgram(Tmainform *main)
     // The document bars: the program's buttons after the structure panel's,
     // the snippet bars below them, the CSS button on the bars it finds.
     new TDokumentKnapper(main, main);
-    new TGeneratorKommandoer(main, &html->taginf(), main);
+    auto *generatorer = new TGeneratorKommandoer(main, &html->taginf(), main);
     new TFtpKommandoer(main, main);
     auto *filboks = new TFilboksKommandoer(main, main);
     // The file box's "Seneste mapper" is the program's recent-folder list,
@@ -62,7 +62,15 @@ void composeProgram(Tmainform *main)
     auto *css = new TCssKommandoer(main, main);
     // A preview shows the rewritten style sheet, never the cached one.
     css->setPreviewAabner([info](const QString &s, const QString &e) { info->viewer()->HelpInfoFresh(s, e); });
-    new TScriptKommandoer(main, main);
+    auto *script = new TScriptKommandoer(main, main);
+    // The VBScript functions menu selects its entry in the visible VBScript box.
+    generatorer->vbsBoxEntry = [script](const QString &entry) {
+        TvbsForm *box = script->boxIfMade();
+        if (!box || !box->isVisible())
+            return false;
+        box->findStrukturNode(entry);
+        return true;
+    };
     new TFarveKommandoer(main, main);
 }
 

@@ -54,6 +54,11 @@ bool outsideQuotes(const QString &line, int column)
     return line.left(std::clamp(column, 0, int(line.size()))).count(u'"') % 2 == 0;
 }
 
+bool mayBeObject(const QString &word)
+{
+    return !word.isEmpty() && !word.front().isDigit();
+}
+
 bool growsWord(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.isDigit() || c == u'(' || c == u')';

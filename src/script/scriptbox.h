@@ -41,6 +41,10 @@ private:
     int m_selL = 0;
 };
 
+// Whether the word before a "." can name an object: a name never begins
+// with a digit ("1.5" is a number).
+bool mayBeObject(const QString &word);
+
 // A key counts as typing help's own: letters, digits and brackets grow the word.
 bool growsWord(QChar c);
 

@@ -149,6 +149,7 @@ bool TScriptKommandoer::eventFilter(QObject *o, QEvent *e)
     typed.key = k->key();
     typed.ch = k->text().size() == 1 ? k->text().at(0) : QChar();
     typed.caretBefore = t.SelStart();
+    typed.selBefore = t.SelLength();
     typed.blockBefore = t.document()->findBlock(t.SelStart()).blockNumber();
     if (m_typingIn != w)
         m_pending.clear();
@@ -174,7 +175,7 @@ void TScriptKommandoer::handle(Twinform *w, const Typed &k)
     if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter)
         m_box->typedEnter(k.blockBefore);
     else if (k.key == Qt::Key_Backspace)
-        m_box->typedBackspace();
+        m_box->typedBackspace(k.selBefore > 0 ? k.caretBefore : k.caretBefore - 1);
     else if (!k.ch.isNull() && k.ch.isPrint())
         m_box->typedText(k.ch, k.caretBefore);
     else

@@ -42,6 +42,7 @@ private:
         int key = 0;
         QChar ch;
         int caretBefore = 0;
+        int selBefore = 0;
         int blockBefore = 0;
     };
     void showBound(Twinform *w);

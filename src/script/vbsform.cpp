@@ -10,6 +10,7 @@
 #include "structures/strukturlib.h"
 #include "structures/strukturview.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,9 +80,10 @@ TvbsForm::TvbsForm(TProgramHost *host, QWidget *parent)
         // and a closed document stops this one.
         refreshLists();
         QCoreApplication::processEvents();
-        return !m_doc.isNull();
+        return !m_passDoc.isNull();
     };
-    move(std::max(0, m_settings.left), std::max(0, m_settings.top));
+    move(ui::gemtPlads(QPoint(std::max(0, m_settings.left), std::max(0, m_settings.top)), QSize(640, 500),
+                       QPoint(TVbsSettings().left, TVbsSettings().top)));
     resize(std::max(640, m_settings.width), std::max(500, m_settings.height));
 }
 
@@ -249,7 +251,7 @@ void TvbsForm::buildRight(QSplitter *split)
         if (n)
             writeAtCaret(n->text);
     });
-    connect(m_wordFind, &QPushButton::clicked, this, [this] { searchTree(m_wordEdit->text()); });
+    connect(m_wordFind, &QPushButton::clicked, this, &TvbsForm::findCurrentWord);
     connect(searchFind, &QPushButton::clicked, this, [this] { searchTree(m_search->text()); });
     connect(m_search, &QLineEdit::returnPressed, this, [this] { searchTree(m_search->text()); });
     connect(m_entryFind, &QPushButton::clicked, this, [this] {
@@ -287,8 +289,12 @@ QWidget *TvbsForm::buildBottom()
 
     connect(m_script, &QCheckBox::toggled, this, [this](bool on) {
         m_host->options().DocScript = on;
-        if (Twinform *w = m_host->activeWin())
+        // The open document gets typing help at once, not after a tab switch.
+        if (Twinform *w = m_host->activeWin()) {
             w->doScript = on;
+            if (on)
+                bind(w);
+        }
     });
     connect(m_folg, &QCheckBox::toggled, this, [this](bool on) { m_host->options().autoFocus = on; });
     connect(m_popup, &QCheckBox::toggled, this, [this](bool on) {
@@ -371,51 +377,64 @@ void TvbsForm::bind(Twinform *w)
 
 void TvbsForm::documentClosing(Twinform *w)
 {
-    if (w && w == m_doc)
+    if (w && w == m_passDoc)
         m_ana.cancel();
 }
 
 void TvbsForm::documentClosed(Twinform *w)
 {
-    if (!w || (w != m_doc && !m_doc.isNull()))
+    if (!w)
         return;
-    m_ana.cancel();
-    m_ana.Editor = nullptr;
-    m_writer.setEditor(nullptr);
-    m_doc = nullptr;
-    RensLister();
+    if (w == m_passDoc || m_passDoc.isNull()) {
+        m_ana.cancel();
+        m_ana.Editor = nullptr;
+    }
+    if (m_writer.Editor() == &w->text())
+        m_writer.setEditor(nullptr);
+    if (w == m_doc || m_doc.isNull()) {
+        m_doc = nullptr;
+        m_ord.clear();
+    }
+    if (w == m_memberDoc || m_memberDoc.isNull())
+        m_memberStart = -1;
 }
 
 // --- Passes --------------------------------------------------------------
 
-void TvbsForm::runPass(int toLine)
+Twinform *TvbsForm::actOn()
 {
-    if (m_doc.isNull() || m_ana.busy())
+    Twinform *w = m_host->activeWin();
+    if (w)
+        bind(w);
+    return w;
+}
+
+void TvbsForm::runPass(Twinform *w, int toLine)
+{
+    if (!w || m_ana.busy())
         return;
-    m_ana.Editor = &m_doc->text();
+    m_passDoc = w;
+    m_ana.Editor = &w->text();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_ana.registerAll(toLine);
     QApplication::restoreOverrideCursor();
     m_ana.Editor = nullptr;
+    m_passDoc = nullptr;
     refreshLists();
 }
 
 void TvbsForm::RegistrerAlt()
 {
-    runPass(-1);
+    runPass(actOn(), -1);
 }
 
 void TvbsForm::RegistrerLinje()
 {
-    runPass(caretLine());
-}
-
-int TvbsForm::caretLine() const
-{
-    if (m_doc.isNull())
-        return -1;
-    TDocText &t = m_doc->text();
-    return t.document()->findBlock(t.SelStart()).blockNumber();
+    Twinform *w = actOn();
+    if (!w)
+        return;
+    TDocText &t = w->text();
+    runPass(w, t.document()->findBlock(t.SelStart()).blockNumber());
 }
 
 void TvbsForm::refreshLists()
@@ -434,14 +453,18 @@ void TvbsForm::typedText(QChar c, int caretBefore)
     if (c == u' ') {
         m_ord.clear();
     } else if (c == u'.') {
+        // The dot went in where the caret stood when it was pressed; a key
+        // typed before its release may already have moved the caret on.
         TDocText &t = m_doc->text();
-        const int caret = t.SelStart();
-        const QTextBlock block = t.document()->findBlock(caret);
-        const int column = caret - block.position() - 1;  // before the dot
+        const QTextBlock block = t.document()->findBlock(caretBefore);
+        const int column = caretBefore - block.position();
         const QString word = ScriptBox::lastWord(block.text(), column);
-        if (!word.isEmpty() && ScriptBox::outsideQuotes(block.text(), column))
-            InsertOrdS(word);
         m_ord.clear();
+        if (ScriptBox::mayBeObject(word) && ScriptBox::outsideQuotes(block.text(), column)) {
+            m_memberStart = caretBefore + 1;
+            m_memberDoc = m_doc;
+            InsertOrdS(word);
+        }
     } else if (ScriptBox::growsWord(c)) {
         m_ord.letter(c, caretBefore);
         if (m_folg->isChecked()) {
@@ -463,11 +486,11 @@ void TvbsForm::typedEnter(int endedLine)
     m_wordEdit->clear();
 }
 
-void TvbsForm::typedBackspace()
+void TvbsForm::typedBackspace(int caretAfter)
 {
     if (m_doc.isNull())
         return;
-    m_ord.backspace(m_doc->text().SelStart());
+    m_ord.backspace(caretAfter);
     m_wordEdit->setText(m_ord.ord());
 }
 
@@ -494,7 +517,7 @@ void TvbsForm::InsertObject(int lineIndex)
             return;
         }
     }
-    runPass(lineIndex);
+    runPass(m_doc, lineIndex);
 }
 
 void TvbsForm::InsertOrdS(const QString &word)
@@ -527,7 +550,13 @@ void TvbsForm::LoadBox(const QString &type)
         m_box->addItem(new QListWidgetItem(strukturIkon(TIkonSet::Objekt, m.icon), m.text));
     if (m_box->count() > 0) {
         m_box->setCurrentRow(0);
-        m_box->setFocus();
+        // The list is in another window than the document: that window must
+        // become the active one, or the arrow keys and Enter stay in the editor.
+        if (!isVisible())
+            show();
+        raise();
+        activateWindow();
+        m_box->setFocus(Qt::PopupFocusReason);
         m_ord.clear();
     }
 }
@@ -536,6 +565,19 @@ void TvbsForm::chooseMember(const QString &text)
 {
     if (text.isEmpty())
         return;
+    // Letters typed after the dot before the list took the keys are the
+    // start of the member: the member replaces them.
+    if (Twinform *w = m_host->activeWin(); w && w == m_memberDoc && m_memberStart >= 0) {
+        TDocText &t = w->text();
+        const int caret = t.SelStart();
+        const QTextBlock block = t.document()->findBlock(caret);
+        if (t.SelLength() == 0 && caret >= m_memberStart && m_memberStart >= block.position()
+            && ScriptBox::lastWord(block.text(), caret - block.position()).size() >= caret - m_memberStart) {
+            t.setSelStart(m_memberStart);
+            t.setSelLength(caret - m_memberStart);
+        }
+    }
+    m_memberStart = -1;
     writeAtCaret(text);
     if (m_folg->isChecked()) {
         const int i = ScriptBox::findTypeNode(m_struktur.tree(), m_objEdit->text());
@@ -549,16 +591,25 @@ void TvbsForm::chooseMember(const QString &text)
 
 void TvbsForm::writeAtCaret(const QString &text)
 {
-    if (m_doc.isNull())
+    Twinform *w = actOn();
+    if (!w)
         return;
-    m_writer.setEditor(&m_doc->text());
+    m_writer.setEditor(&w->text());
     m_writer.UdskrivKoden(text);
 }
 
 void TvbsForm::focusDocument()
 {
-    if (!m_doc.isNull())
-        m_doc->text().SetFocus();
+    Twinform *w = m_host->activeWin();
+    if (!w)
+        return;
+    // The box is a window of its own: the document's window is made the
+    // active one again, so typing goes on where it left off.
+    if (QWidget *top = w->window(); top && top != window()) {
+        top->raise();
+        top->activateWindow();
+    }
+    w->text().SetFocus();
 }
 
 // --- Structure --------------------------------------------------------------
@@ -587,14 +638,33 @@ void TvbsForm::showEntry(TStrukturNode *n)
 
 void TvbsForm::searchTree(const QString &word)
 {
-    if (word.trimmed().isEmpty())
+    if (word.trimmed().isEmpty() || m_struktur.Count() == 0)
         return;
     m_host->setFindText(word);
     const int i = ScriptBox::findWord(m_struktur.tree(), word, m_struktur.getTheSelectedIndex());
     if (i >= 0) {
         ScriptBox::showNode(m_struktur, i);
         showEntry(m_struktur.Selected());
+        m_tree->setFocus();
+    } else {
+        // Nothing matches: the search starts over from the top next time.
+        m_struktur.collapseAll();
+        m_struktur.select(m_struktur.Node(0));
+        showEntry(m_struktur.Selected());
     }
+}
+
+void TvbsForm::findCurrentWord()
+{
+    // The word at the active document's caret when the button is pressed,
+    // by mouse or key alike; the pointer resting on it only shows it early.
+    Twinform *w = actOn();
+    if (!w)
+        return;
+    m_writer.setEditor(&w->text());
+    const QString word = m_writer.FindOrdAttribut();
+    m_wordEdit->setText(word);
+    searchTree(word);
 }
 
 void TvbsForm::Opdater()
@@ -677,8 +747,8 @@ bool TvbsForm::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_wordFind && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
         // The button searches the word at the document's caret while the pointer is on it.
-        if (e->type() == QEvent::Enter && !m_doc.isNull()) {
-            m_writer.setEditor(&m_doc->text());
+        if (Twinform *w = m_host->activeWin(); e->type() == QEvent::Enter && w) {
+            m_writer.setEditor(&w->text());
             m_wordEdit->setText(m_writer.FindOrdAttribut());
         } else if (e->type() == QEvent::Leave)
             m_wordEdit->clear();

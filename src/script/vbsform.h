@@ -39,11 +39,12 @@ public:
     TvbsForm(TProgramHost *host, QWidget *parent = nullptr);
     ~TvbsForm() override;
 
-    // The document the typing help and the passes work on; null unbinds.
+    // The document typing help runs for; null unbinds. Everything else the
+    // box does acts on the active document, found when it acts (and bound then).
     void bind(Twinform *w);
     Twinform *boundDocument() const { return m_doc; }
-    // The document is going: a running pass stops, and once it is gone the
-    // box is emptied and unbound.
+    // The document is going: a pass over it stops, and once it is gone the
+    // box is unbound. Its lists stay until the next pass or "Rens lister".
     void documentClosing(Twinform *w);
     void documentClosed(Twinform *w);
 
@@ -51,10 +52,12 @@ public:
     void RegistrerLinje();
     void findStrukturNode(const QString &text);
 
-    // Typing help, called after the editor of the bound document handled a key.
+    // Typing help, called after the editor of the bound document handled a
+    // key, with the caret as it stood when the key was pressed (later keys may
+    // already have moved it).
     void typedText(QChar c, int caretBefore);
     void typedEnter(int endedLine);
-    void typedBackspace();
+    void typedBackspace(int caretAfter);
     void typedOther();
     void InsertObject(int lineIndex);
     void InsertOrdS(const QString &word);
@@ -85,7 +88,9 @@ private:
     QWidget *buildBottom();
     void loadStructures(bool tellMissing);
     void applySwitches();
-    void runPass(int toLine);
+    // The active document, bound now that the box acts on it; null without one.
+    Twinform *actOn();
+    void runPass(Twinform *w, int toLine);
     void refreshLists();
     void LoadBox(const QString &type);
     void chooseMember(const QString &text);
@@ -93,7 +98,7 @@ private:
     void searchTree(const QString &word);
     void focusDocument();
     void writeAtCaret(const QString &text);
-    int caretLine() const;
+    void findCurrentWord();
 
     TProgramHost *m_host;
     TVbsSettings m_settings;
@@ -102,6 +107,11 @@ private:
     TwinScript m_ana;
     Tinfotag m_writer;
     QPointer<Twinform> m_doc;
+    QPointer<Twinform> m_passDoc;
+    // Where the letters typed after the "." that filled the member list
+    // begin (-1: none); a chosen member replaces them.
+    int m_memberStart = -1;
+    QPointer<Twinform> m_memberDoc;
     ScriptBox::TOrdSkrevet m_ord;
     bool m_missingShown = false;
 

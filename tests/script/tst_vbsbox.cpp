@@ -154,14 +154,20 @@ private slots:
         QCOMPARE(m_cmd->box()->analyser().VariabelDis().size(), 2);
     }
 
+    // The document goes, the box is unbound; what the last pass found stays
+    // until the next pass or "Rens lister".
     void closingTheDocumentUnbinds()
     {
         Twinform *w = openScript("luk.vbs", "Set d = CreateObject(\"Scripting.Dictionary\")");
         m_host->commands()->action("AVbsAlt")->trigger();
         QVERIFY(m_cmd->box()->analyser().ObjektDis().size() > 2);
+        const QStringList info = infoTexts();
         m_host->documents()->LukAlle();
         QCoreApplication::processEvents();
         QVERIFY(!m_cmd->box()->boundDocument());
+        QVERIFY(m_cmd->box()->analyser().ObjektDis().contains(TRegRow{"d", "dictionary"}));
+        QCOMPARE(infoTexts(), info);
+        m_cmd->box()->RensLister();
         QVERIFY(m_cmd->box()->analyser().ObjektDis().isEmpty());
         QVERIFY(m_cmd->box()->analyser().infoBox().isEmpty());
         Q_UNUSED(w);
