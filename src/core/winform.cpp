@@ -5,6 +5,7 @@
 #include "core/text/charsetdecision.h"
 #include "core/text/paths.h"
 #include "core/text/piecedecoder.h"
+#include "core/text/savetemp.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -134,6 +135,8 @@ void Twinform::setCaption(const QString &cap)
 
 bool Twinform::loadFile(const QString &path, QString *error)
 {
+    // A save of this file killed before it was done left its copy beside it.
+    FileFacts::removeLeftoverTemps(path);
     QByteArray bytes;
     // Taken before reading: a change made while we read shows as a change.
     const FileFacts::Stamp stamp = FileFacts::stampOf(path);

@@ -1,4 +1,5 @@
 #include "core/text/filefacts.h"
+#include "core/text/savetemp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,28 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace taglund::FileFacts {
+
+namespace {
+std::function<void(const QString &)> &beforeRename()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+} // namespace
+
+void setBeforeRenameHook(std::function<void(const QString &temp)> hook)
+{
+    beforeRename() = std::move(hook);
+}
 
 QString errorText(int e)
 {
@@ -197,16 +214,48 @@ bool writeInPlace(const QByteArray &target, const QByteArray &bytes, QString *er
 
 enum class Replace { Done, Failed, InPlace };
 
-// A temporary file beside the target, renamed over it when it is whole.
-Replace writeReplacing(const QByteArray &target, const struct stat *old, const QByteArray &bytes, QString *error)
+constexpr char kTempMark[] = ".tgl-";
+constexpr int kTempLetters = 8;
+
+// Where a save's temporary copies of `target` lie, and the start of their names.
+void tempPlace(const QByteArray &target, QByteArray *folder, QByteArray *prefix)
 {
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1).left(200);
+    *folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    *prefix = '.' + target.mid(slash + 1).left(200) + kTempMark;
+}
+
+QByteArray tempLetters()
+{
+    static const char letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray out(kTempLetters, '0');
+    for (char &c : out)
+        c = letters[QRandomGenerator::global()->bounded(36)];
+    return out;
+}
+
+bool isTempName(const char *name, const QByteArray &prefix)
+{
+    const size_t n = std::strlen(name);
+    if (n != size_t(prefix.size() + kTempLetters) || std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0)
+        return false;
+    for (const char *p = name + prefix.size(); *p; ++p)
+        if (!((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z')))
+            return false;
+    return true;
+}
+
+// A temporary file beside the target, renamed over it when it is whole. It
+// is locked from its making to its rename, so the clearing of leftovers
+// never takes a copy a save is still writing.
+Replace writeReplacing(const QByteArray &target, const struct stat *old, const QByteArray &bytes, QString *error)
+{
+    QByteArray folder, prefix;
+    tempPlace(target, &folder, &prefix);
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temp = folder + prefix + tempLetters();
         // A new file gets the umask's permissions; a replacement starts
         // private and takes the old file's mode before it gets its name.
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
@@ -221,9 +270,10 @@ Replace writeReplacing(const QByteArray &target, const struct stat *old, const Q
         fail(error, e);
         return Replace::Failed;
     }
+    ::flock(fd, LOCK_EX);
     auto abandon = [&](int e) {
-        ::close(fd);
         ::unlink(temp.constData());
+        ::close(fd);
         fail(error, e);
         return Replace::Failed;
     };
@@ -234,8 +284,8 @@ Replace writeReplacing(const QByteArray &target, const struct stat *old, const Q
         if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
             && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
             // Replacing would make the file ours: write it where it is.
-            ::close(fd);
             ::unlink(temp.constData());
+            ::close(fd);
             return Replace::InPlace;
         }
         if (::fchmod(fd, old->st_mode & 07777) != 0)
@@ -246,20 +296,44 @@ Replace writeReplacing(const QByteArray &target, const struct stat *old, const Q
         return abandon(err);
     if (::fsync(fd) != 0)
         return abandon(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        fail(error, e);
-        return Replace::Failed;
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int e = errno;
-        ::unlink(temp.constData());
-        fail(error, e);
-        return Replace::Failed;
-    }
+    if (beforeRename())
+        beforeRename()(QFile::decodeName(temp));
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return abandon(errno);
+    // Closed only now: the lock covered the copy until it had the file's name.
+    ::close(fd);
     syncFolder(folder);
     return Replace::Done;
+}
+
+void removeLeftovers(const QByteArray &target)
+{
+    QByteArray folder, prefix;
+    tempPlace(target, &folder, &prefix);
+    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return;
+    const uid_t me = ::geteuid();
+    while (const dirent *e = ::readdir(dir)) {
+        if (!isTempName(e->d_name, prefix))
+            continue;
+        const QByteArray temp = folder + e->d_name;
+        struct stat st {};
+        if (::lstat(temp.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me)
+            continue;
+        const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A save holds its copy locked until the rename; an empty copy made
+        // this moment may not be locked yet.
+        struct stat now {};
+        const bool fresh = ::fstat(fd, &now) == 0 && now.st_size == 0
+                           && ::time(nullptr) - now.st_mtim.tv_sec < 5;
+        if (!fresh && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(temp.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -323,9 +397,15 @@ bool readWhole(const QString &path, QByteArray &bytes, QString *error)
     return ok || fail(error, err);
 }
 
+void removeLeftoverTemps(const QString &path)
+{
+    removeLeftovers(resolvedTarget(path));
+}
+
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QByteArray target = resolvedTarget(path);
+    removeLeftovers(target);
     struct stat st {};
     const bool exists = ::stat(target.constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
@@ -347,6 +427,8 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 }
 
 #else // not Q_OS_UNIX
+
+void removeLeftoverTemps(const QString &) {}
 
 Stamp stampOf(const QString &path)
 {
