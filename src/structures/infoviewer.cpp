@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace taglund {
 
@@ -68,7 +69,8 @@ TInfoViewer::TInfoViewer(TStructureHost *host, QObject *parent) : QObject(parent
 
 void TInfoViewer::message(const QString &text) const
 {
-    ui::showInfo(nullptr, text);
+    // The viewer stays on top: its messages open over it, not behind it.
+    ui::showInfo(qobject_cast<QWidget *>(parent()), text);
 }
 
 void TInfoViewer::HelpInfo(const QString &sName, const QString &S)

@@ -8,6 +8,9 @@
 #include "ui/questions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +47,40 @@ private slots:
         ui::setScript(&m_script);
     }
     void cleanupTestCase() { ui::setScript(nullptr); }
+
+    // The viewer stays on top: a message it gives opens over it, not behind
+    // it over the main window.
+    void messagesOpenOverTheViewer_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::newRow("name leaving its folder") << "../T";
+        QTest::newRow("name with a slash") << "a/b";
+    }
+    void messagesOpenOverTheViewer()
+    {
+        QFETCH(QString, structure);
+        Tinfoform f(m_host.get());
+        f.show();
+        QWidget *over = nullptr;
+        QString text;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || text.size())
+                return;
+            over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            text = box->text();
+            box->accept();
+        });
+        ui::setScript(nullptr);
+        poll.start();
+        f.HelpInfo(structure, "Beta");
+        poll.stop();
+        ui::setScript(&m_script);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(over, static_cast<QWidget *>(&f));
+    }
 
     void webEngineOnlyAtFirstShow()
     {
