@@ -202,6 +202,12 @@ void TstFindForm::replaceIsOneUndoStepPerDocument()
     QTest::mouseClick(erstat, Qt::LeftButton);
     for (int i = 0; i < docs.size(); ++i)
         QCOMPARE(docs[i]->text().Text(), after[i]);
+    // A path cut short in the "Dokument" column shows whole on hover.
+    for (int i = 0; i < m_box->liste()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = m_box->liste()->topLevelItem(i);
+        QCOMPARE(it->toolTip(0), it->text(0));
+    }
+    QCOMPARE(m_box->liste()->textElideMode(), Qt::ElideMiddle);
     for (int i = 0; i < docs.size(); ++i) {
         if (after[i] == texts[i])
             continue;
