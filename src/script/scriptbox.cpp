@@ -154,7 +154,9 @@ int findWord(const TStrukturTree &tree, const QString &word, int selected)
     const int count = tree.count();
     if (key.isEmpty() || count == 0)
         return -1;
-    const int from = selected < 0 ? -1 : selected;
+    // From the node after the selected one; with nothing or the first node
+    // selected, from the first node itself.
+    const int from = selected <= 0 ? -1 : selected;
     for (int k = 1; k <= count; ++k) {
         const int i = (from + k) % count;
         if (letterKey(tree.node(i)->text).startsWith(key))

@@ -65,8 +65,9 @@ int findTypeNode(const TStrukturTree &tree, const QString &text);
 // the same text, continuing once from node 0; -1 for none.
 int nextSameText(const TStrukturTree &tree, int selected);
 // The current-word search where only the letters a to z of the lower-cased
-// texts count: the first node after selected whose key begins with the
-// word's key, wrapping round once; -1 for none.
+// texts count: the first node after selected (from node 0 itself when
+// nothing or node 0 is selected) whose key begins with the word's key,
+// wrapping round once; -1 for none.
 int findWord(const TStrukturTree &tree, const QString &word, int selected);
 QString letterKey(const QString &text);
 

@@ -761,6 +761,12 @@ bool TvbsForm::eventFilter(QObject *o, QEvent *e)
             chooseMember(m_box->currentItem()->text());
             return true;
         }
+        if (k->key() == Qt::Key_Escape && o == m_box) {
+            // No member wanted: typing goes on in the document.
+            m_memberStart = -1;
+            focusDocument();
+            return true;
+        }
         if (enter && o == m_infoView && m_infoView->currentIndex().isValid()) {
             chooseMember(m_infoView->currentIndex().data().toString());
             return true;

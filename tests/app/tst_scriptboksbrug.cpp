@@ -366,9 +366,19 @@ private slots:
 
     // The member list is used with the keyboard: it has the keys as soon as
     // it is filled, arrows and Enter choose, the choice replaces the letters
-    // already typed, and the document has the keys again afterwards.
+    // already typed, Escape chooses nothing, and the document has the keys
+    // again afterwards.
+    void memberListByKeyboard_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<QString>("line");  // the second line afterwards
+        QTest::newRow("Enter") << true << "fso.GetFolder";
+        QTest::newRow("Escape") << false << "fso.G";
+    }
     void memberListByKeyboard()
     {
+        QFETCH(bool, choose);
+        QFETCH(QString, line);
         Program p(true);
         Twinform *other = p.open("x.vbs");
         Twinform *w = p.open("m.vbs");
@@ -387,13 +397,13 @@ private slots:
         for (int i = 0; i < list->count() && list->currentItem()->text() != QLatin1String("GetFolder"); ++i)
             keyToFocus(Qt::Key_Down);
         QCOMPARE(list->currentItem()->text(), QString("GetFolder"));
-        keyToFocus(Qt::Key_Return);
-        QCOMPARE(Program::text(w), kSetFso + "\nfso.GetFolder");
+        keyToFocus(choose ? Qt::Key_Return : Qt::Key_Escape);
+        QCOMPARE(Program::text(w), kSetFso + "\n" + line);
         QTRY_COMPARE(QApplication::focusWidget(), ed);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(p.main.get()));
         // Typing goes on in the document.
         Program::type(w, "(p)");
-        QCOMPARE(Program::text(w), kSetFso + "\nfso.GetFolder(p)");
+        QCOMPARE(Program::text(w), kSetFso + "\n" + line + "(p)");
     }
 
     // "Find" beside the current-word box searches the word at the active

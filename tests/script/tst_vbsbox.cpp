@@ -3,6 +3,7 @@
 #include "core/commandregistry.h"
 #include "core/docarea.h"
 #include "core/text/textfile.h"
+#include "script/scriptbox.h"
 #include "script/scriptkommandoer.h"
 #include "script/vbsform.h"
 #include "support/testhost.h"
@@ -71,6 +72,31 @@ private slots:
         m_host.reset();
         ui::setScript(nullptr);
         m_root.reset();
+    }
+
+    // The current-word search over the shipped "script" structure: only the
+    // letters a to z count, it starts after the selected entry (at the first
+    // entry itself when that or nothing is selected) and wraps round once.
+    void currentWordSearch_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("selectedFirst");  // "" for nothing
+        QTest::addColumn<QString>("found");          // "" for no match
+        QTest::newRow("plain") << "InputBox" << "" << "InputBox";
+        QTest::newRow("case and signs ignored") << "input_box()" << "" << "InputBox";
+        QTest::newRow("the first entry itself") << "script" << "script" << "script";
+        QTest::newRow("after the selection, wrapping") << "inputbox" << "InputBox" << "InputBox";
+        QTest::newRow("no match") << "zzqq" << "" << "";
+    }
+    void currentWordSearch()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, selectedFirst);
+        QFETCH(QString, found);
+        const TStrukturTree &tree = m_cmd->box()->scriptStruktur().tree();
+        const int selected = selectedFirst.isEmpty() ? -1 : ScriptBox::findNode(tree, selectedFirst);
+        const int i = ScriptBox::findWord(tree, word, selected);
+        QCOMPARE(i >= 0 ? tree.node(i)->text : QString(), found);
     }
 
     void scenarioThroughTheWindows()
