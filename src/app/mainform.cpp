@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "app/dokumentplads.h"
 #include "app/filetypecommands.h"
 #include "app/fontpanel.h"
 #include "app/mainmenu.h"
@@ -53,6 +54,7 @@ Tmainform::Tmainform(const QString &exeDir, const QStringList &arguments, QWidge
 
     m_docs = new TDokumentOmraade(&m_vaert, this);
     setCentralWidget(m_docs);
+    new TDokumentPlads(this);
     m_commands = new TCommandRegistry(this);
     buildStatusBar();
     registerCommands();

@@ -23,6 +23,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
@@ -206,7 +208,16 @@ QWidget *Topenfilform::bygFunktioner()
     lay->addWidget(aaben);
     lay->addWidget(gemF);
     lay->addStretch(1);
-    return kolonne;
+    // A narrow box (docked beside the HTML panel) shows the buttons on more
+    // rows and scrolls the column rather than cutting its groups off.
+    auto *rulle = new QScrollArea(this);
+    rulle->setWidget(kolonne);
+    rulle->setWidgetResizable(true);
+    rulle->setFrameShape(QFrame::NoFrame);
+    rulle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rulle->setMinimumWidth(kolonne->minimumSizeHint().width() + rulle->verticalScrollBar()->sizeHint().width());
+    rulle->setAccessibleName(QStringLiteral("Funktioner"));
+    return rulle;
 }
 
 void Topenfilform::bygHandlinger()

@@ -6,6 +6,7 @@
 #include "generators/generatorkommandoer.h"
 #include "generators/snippetcatalogue.h"
 #include "generators/snippetmenu.h"
+#include "ui/flydelayout.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -215,9 +216,10 @@ void TDokumentLinjer::buildBoxes()
 void TDokumentLinjer::buildAndet()
 {
     m_andet = new QWidget(m_book);
-    auto *row = new QHBoxLayout(m_andet);
+    // The page's buttons wrap in a narrow document window instead of making
+    // the window wider than the area that shows it.
+    auto *row = new ui::TFlydeLayout(m_andet, 2);
     row->setContentsMargins(2, 0, 2, 0);
-    row->setSpacing(2);
     TCommandRegistry *c = m_k->host()->commands();
     auto commandButton = [this, row](QAction *a) {
         if (!a)
@@ -233,8 +235,9 @@ void TDokumentLinjer::buildAndet()
     m_find->setObjectName(QStringLiteral("andetSoegefelt"));
     m_find->setToolTip(QStringLiteral("Søgefelt"));
     m_find->setAccessibleName(QStringLiteral("Søgefelt"));
+    m_find->setMinimumWidth(120);
     m_find->setMaximumWidth(240);
-    row->addWidget(m_find, 1);
+    row->addWidget(m_find);
     commandButton(c->action(QStringLiteral("AGoogle")));
     commandButton(c->action(QStringLiteral("AYouTube")));
     struct Info {
@@ -256,7 +259,6 @@ void TDokumentLinjer::buildAndet()
                 [this, structure] { m_k->host()->HelpInfo(structure, m_find->text()); });
         row->addWidget(b);
     }
-    row->addStretch();
     m_book->addTab(m_andet, QStringLiteral("Andet"));
 }
 

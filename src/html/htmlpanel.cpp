@@ -1,6 +1,7 @@
 #include "html/htmlpanel.h"
 
 #include "html/infotag.h"
+#include "ui/flydelayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -61,13 +62,15 @@ THtmlPanel::THtmlPanel(Tinfotag &engine, THtmlPanelHost &host, QWidget *parent)
     : QWidget(parent), m_engine(engine), m_host(host), m_panel(engine, host)
 {
     setAccessibleName(QStringLiteral("Html panelet"));
-    auto *kodeBar = new QGridLayout;
-    kodeBar->setSpacing(1);
+    // The category buttons wrap onto more rows in a narrow panel, so the
+    // panel never asks the documents for more than its lists need.
+    auto *kodeBar = new ui::TFlydeLayout(nullptr, 1);
+    kodeBar->setPreferredPerRow(7);
     for (int i = 0; i < int(std::size(kKnapper)); ++i) {
         const CategoryButton &k = kKnapper[i];
         QToolButton *b = button(this, QString::fromUtf8(k.label), QString::fromUtf8(k.hint));
         b->setObjectName(QString::fromLatin1(k.name));
-        kodeBar->addWidget(b, i / 7, i % 7);
+        kodeBar->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, index = k.index] {
             m_panel.LoadKodeliste(index);
             refresh();
