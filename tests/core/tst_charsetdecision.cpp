@@ -1,4 +1,5 @@
 #include "core/text/charsetdecision.h"
+#include "core/text/kodezoner.h"
 #include "core/text/doctext.h"
 #include "core/text/textfile.h"
 #include "support/testhost.h"
@@ -12,6 +13,7 @@
 using namespace taglund;
 
 Q_DECLARE_METATYPE(taglund::TextEncoding)
+Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(taglund::ui::Answer)
 
 namespace {
@@ -190,6 +192,134 @@ private slots:
         QCOMPARE(t.SelStart(), t.Length());   // the caret stays at the end it was at
         if (ok)
             QVERIFY(!decideDocumentCharset(t.Text(), ext, TextEncoding::Cp1252).ask);
+    }
+
+    // Each character of a page by the letter of its stretch: t text,
+    // v attribute value, k script, style or server code, o markup and comments.
+    void zones_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("zones");
+        QTest::newRow("text and a tag") << "a<b>c</b>" << "toootoooo";
+        QTest::newRow("quoted values") << "<a href=\"x\" title='y z'>" << "ooooooooovooooooooovvvoo";
+        QTest::newRow("unquoted value") << "<td width=5>x" << "oooooooooovot";
+        QTest::newRow("script to its end tag") << "<script>a<b</script>c" << "ooooooookkkooooooooot";
+        QTest::newRow("style in capitals") << "<STYLE>p{}</style>" << "oooooookkkoooooooo";
+        QTest::newRow("server code") << "x<%= y %>z" << "tkkkkkkkkt";
+        QTest::newRow("server code in a value") << "<a b=\"<%=\"q\"%>\">" << "ooooookkkkkkkkoo";
+        QTest::newRow("comment") << "<!-- x -->y" << "oooooooooot";
+        QTest::newRow("lone less-than") << "a < b" << "ttttt";
+        QTest::newRow("unclosed script") << "<script>x" << "ooooooook";
+        QTest::newRow("php") << "<?php echo 1; ?>!" << "kkkkkkkkkkkkkkkkt";
+    }
+    void zones()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, zones);
+        const std::vector<TZoneStykke> stykker = kodeZoner(page);
+        QString got;
+        for (qsizetype i = 0; i < page.size(); ++i)
+            got += QStringLiteral("tvko")[int(zoneAt(stykker, i))];
+        QCOMPARE(got, zones);
+    }
+
+    // Bytes meant as UTF-8 but read as Windows-1252, read again as meant.
+    void utf8WhereValid_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("meant");
+        QTest::newRow("all utf-8") << QByteArray("bl\xC3\xA5") << QString::fromUtf8("blå");
+        QTest::newRow("one latin-1 byte") << QByteArray("\xC3\xA6 \xE9t") << QString::fromUtf8("æ ét");
+        QTest::newRow("cut sequence") << QByteArray("a\xE2\x82") << QString::fromUtf8("aâ‚");
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80!") << kEmoji + "!";
+        QTest::newRow("overlong stays") << QByteArray("\xC0\xAF") << QString::fromUtf8("À¯");
+        QTest::newRow("euro sign") << QByteArray("\xE2\x82\xAC \x80") << QString::fromUtf8("€ €");
+    }
+    void utf8WhereValid()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, meant);
+        QCOMPARE(asUtf8WhereValid(TextFile::decodeText(bytes, TextEncoding::Cp1252)), meant);
+        // A character typed since (outside Windows-1252) passes through.
+        QCOMPARE(asUtf8WhereValid(TextFile::decodeText(bytes, TextEncoding::Cp1252) + kEmoji), meant + kEmoji);
+    }
+
+    void readingFindsDisagreement_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<bool>("disagrees");
+        const auto cp = TextEncoding::Cp1252, u8 = TextEncoding::Utf8;
+        QTest::newRow("utf-8 declared, latin-1 byte") << ".html" << QByteArray("<meta charset=utf-8>\xE9") << cp << "utf-8" << true;
+        QTest::newRow("utf-8 declared, valid") << ".html" << QByteArray("<meta charset=utf-8>\xC3\xA9") << u8 << "utf-8" << false;
+        QTest::newRow("utf-8 declared, ascii") << ".asp" << QByteArray("<meta charset=utf-8>") << u8 << "utf-8" << false;
+        QTest::newRow("xml without declaration, ascii") << ".xml" << QByteArray("<a/>") << u8 << "" << false;
+        QTest::newRow("xml without declaration, latin-1") << ".wsf" << QByteArray("<a>\xE6</a>") << cp << "" << true;
+        QTest::newRow("xml latin-1 declared") << ".xml" << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE6</a>")
+                                               << cp << "iso-8859-1" << false;
+        QTest::newRow("page without declaration") << ".html" << QByteArray("\xE6") << cp << "" << false;
+        QTest::newRow("marked utf-8 wins") << ".html" << QByteArray("\xEF\xBB\xBF<meta charset=windows-1252>")
+                                            << TextEncoding::Utf8Bom << "" << false;
+        QTest::newRow("script: no declaration") << ".js" << QByteArray("// charset=utf-8 \xE6") << cp << "" << false;
+    }
+    void readingFindsDisagreement()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, declared);
+        QFETCH(bool, disagrees);
+        const TCharsetReading r = readCharset(bytes, ext);
+        QCOMPARE(r.encoding, encoding);
+        QCOMPARE(r.declared, declared);
+        QCOMPARE(r.disagrees, disagrees);
+    }
+
+    // What a save writes, given what was read.
+    void saveDecisions_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("readAs");
+        QTest::addColumn<std::optional<QString>>("readDeclaration");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<bool>("ask");
+        const auto cp = TextEncoding::Cp1252, u8 = TextEncoding::Utf8, bom = TextEncoding::Utf8Bom;
+        const QString u8page = "<meta charset=\"utf-8\">";
+        const QString cppage = "<meta charset=\"windows-1252\">";
+        const std::optional<QString> none;
+        QTest::newRow("utf-8 page read as windows-1252 stays so") << ".html" << u8page + "Ã¦" << cp
+                                                                  << std::optional<QString>("utf-8") << cp << false;
+        QTest::newRow("utf-8 page read as utf-8") << ".html" << u8page + "æ" << u8 << std::optional<QString>("utf-8") << u8 << false;
+        QTest::newRow("declaration changed by the user") << ".html" << u8page + "æ" << cp
+                                                         << std::optional<QString>("windows-1252") << u8 << false;
+        QTest::newRow("new page declaring utf-8") << ".html" << u8page + "æ" << cp << none << u8 << false;
+        QTest::newRow("windows-1252 page with an emoji") << ".html" << cppage + kEmoji << cp
+                                                         << std::optional<QString>("windows-1252") << cp << true;
+        QTest::newRow("new xml") << ".xml" << "<a>æ</a>" << cp << none << u8 << false;
+        QTest::newRow("xml read as utf-8") << ".wsf" << "<job>æ</job>" << u8 << std::optional<QString>("") << u8 << false;
+        QTest::newRow("xml latin-1 has no euro") << ".xml" << "<?xml encoding=\"iso-8859-1\"?>€" << cp
+                                                 << std::optional<QString>("iso-8859-1") << cp << true;
+        QTest::newRow("xml us-ascii has no æ") << ".xml" << "<?xml encoding=\"us-ascii\"?>æ" << cp
+                                               << std::optional<QString>("us-ascii") << cp << true;
+        QTest::newRow("page iso-8859-1 holds the euro") << ".html" << "<meta charset=\"iso-8859-1\">€" << cp
+                                                        << std::optional<QString>("iso-8859-1") << cp << false;
+        QTest::newRow("undeclared page, emoji: a mark") << ".html" << "x" + kEmoji << cp << std::optional<QString>("")
+                                                        << bom << false;
+    }
+    void saveDecisions()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, readAs);
+        QFETCH(std::optional<QString>, readDeclaration);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(bool, ask);
+        const TCharsetDecision d = decideSaveCharset(text, ext, readAs, readDeclaration);
+        QCOMPARE(d.encoding, encoding);
+        QCOMPARE(d.ask, ask);
     }
 
     // Through the document area: saved as declared, and read back the same.

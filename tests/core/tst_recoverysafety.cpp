@@ -123,9 +123,61 @@ mode_t tilstand(const QString &path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(taglund::LineEnd)
+
 class TestRecoverySafety : public QObject {
     Q_OBJECT
 private slots:
+    // What a restore needs beyond the text survives the index; an index an
+    // older program wrote gives the copies none of it.
+    void indexAdditions_data()
+    {
+        QTest::addColumn<LineEnd>("ende");
+        QTest::addColumn<bool>("laest");
+        QTest::addColumn<QString>("erklaering");
+        QTest::addColumn<bool>("stempel");
+        QTest::newRow("LF, utf-8 read, stamp") << LineEnd::Lf << true << "utf-8" << true;
+        QTest::newRow("CR, read without declaration") << LineEnd::Cr << true << "" << true;
+        QTest::newRow("new document") << LineEnd::CrLf << false << "" << false;
+        QTest::newRow("odd declaration") << LineEnd::Lf << true << "x%0A\ny" << true;
+    }
+    void indexAdditions()
+    {
+        QFETCH(LineEnd, ende);
+        QFETCH(bool, laest);
+        QFETCH(QString, erklaering);
+        QFETCH(bool, stempel);
+        test::TempRoot root;
+        TGendanPost a = kopiAf(QStringLiteral("k1.html"), root.file(QStringLiteral("a.html")));
+        a.lineEnd = ende;
+        a.harErklaering = laest;
+        a.laestErklaering = erklaering;
+        a.stempelKendt = stempel;
+        a.stempel = stempel ? FileFacts::Stamp{true, 12, 1700000000123456789, 42, 7} : FileFacts::Stamp{};
+        a.tid = QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        TGendanPost b = a;
+        b.kopi = QStringLiteral("k2.html");
+        b.lineEnd = LineEnd::CrLf;
+        const QString sti = root.file(QStringLiteral("indeks.txt"));
+        QVERIFY(GendanIndeks::gem(sti, {a, b}));
+        QList<TGendanPost> laest2;
+        bool skade = true;
+        QVERIFY(GendanIndeks::hent(sti, laest2, &skade));
+        QVERIFY(!skade);
+        QCOMPARE(laest2.size(), 2);
+        QVERIFY(laest2[0] == a);
+        QVERIFY(laest2[1] == b);
+        // Without the additions, as an older program wrote it.
+        QStringList l = GendanIndeks::linjer({a, b});
+        l = l.mid(0, l.indexOf(QStringLiteral("Tillæg 1")));
+        const QList<TGendanPost> gamle = GendanIndeks::laes(l, &skade);
+        QVERIFY(!skade);
+        QCOMPARE(gamle.size(), 2);
+        QVERIFY(!gamle[0].stempelKendt && !gamle[0].harErklaering);
+        QCOMPARE(gamle[0].lineEnd, LineEnd::CrLf);
+        QCOMPARE(gamle[0].original, a.original);
+    }
+
     // A copy of a file another program changed after the copy is not ticked,
     // is named in the box, and when restored still asks before the save
     // overwrites the other program's text.
