@@ -66,7 +66,8 @@ public:
             QWidget *box = QApplication::activeModalWidget();
             if (!box)
                 return;
-            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            // The box's own focus, even before the window system activates it.
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
             QTest::keyClick(target, Qt::Key(m_sent ? int(Qt::Key_Escape) : m_key));
             m_sent = true;
         });
