@@ -76,7 +76,7 @@ void TMainKommandoer::caretChanged()
         w->XYinfo();
 }
 
-QString TMainKommandoer::programFolder() const { return m_main->paths().programdir; }
+QString TMainKommandoer::userFolder() const { return m_main->paths().brugerdir; }
 
 QFont TMainKommandoer::documentFont() const
 {
@@ -159,11 +159,8 @@ void TMainKommandoer::registerCommands()
            [] { QDesktopServices::openUrl(CommandText::homePageUrl()); });
     c->add(QStringLiteral("AKritik"), QStringLiteral("Kritik og mangler..."), {},
            [] { QDesktopServices::openUrl(CommandText::feedbackUrl()); });
-    c->add(QStringLiteral("AUdskrivHtml"), QStringLiteral("Udskriv som html"), {}, [this] {
-        if (Twinform *w = m_main->activeWin())
-            udskrivSomHtml(*htmlBox(), m_main, w->Filnavn, m_main->options().bogstavName, m_main->options().bogstavSize,
-                           &TGrundMetoder::erDetEnEgnetFil);
-    }, docOpen, QStringLiteral("Udskriv aktuelle tekst dokument som html"));
+    c->add(QStringLiteral("AUdskrivHtml"), QStringLiteral("Udskriv som html"), {}, [this] { udskrivAktivSomHtml(); },
+           docOpen, QStringLiteral("Udskriv aktuelle tekst dokument som html"));
     auto udskift = [this](bool gendan) {
         return [this, gendan] {
             if (Twinform *w = m_main->activeWin(); w && !udskiftMarkering(w->text(), gendan))
@@ -180,6 +177,25 @@ void TMainKommandoer::registerCommands()
     c->add(QStringLiteral("AYouTube"), QStringLiteral("Søg"), {},
            [this] { QDesktopServices::openUrl(CommandText::youTubeSearchUrl(m_main->findText())); }, {},
            QStringLiteral("Søg på YouTube"));
+}
+
+// The file is what is converted, so edits not yet in it are offered for
+// saving first, as an upload offers them.
+void TMainKommandoer::udskrivAktivSomHtml()
+{
+    QPointer<Twinform> w = m_main->activeWin();
+    if (!w)
+        return;
+    if (!w->Filnavn.isEmpty() && w->text().Modified()) {
+        const ui::Answer a = ui::askYesNoAnswer(
+            m_main, QStringLiteral("Dokumentet er ændret. Skal det gemmes før det udskrives som html?"));
+        if (a == ui::Answer::Ingen || !w)
+            return;
+        if (a == ui::Answer::Ja && (!m_main->documents()->Gem(w) || !w))
+            return;
+    }
+    udskrivSomHtml(*htmlBox(), m_main, w->Filnavn, m_main->options().bogstavName, m_main->options().bogstavSize,
+                   &TGrundMetoder::erDetEnEgnetFil);
 }
 
 THtmlUdskriftForm *TMainKommandoer::htmlBox()

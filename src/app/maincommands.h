@@ -28,7 +28,7 @@ public:
     QWidget *hostWindow() const override;
     QString activeFileName() const override;
     void caretChanged() override;
-    QString programFolder() const override;
+    QString userFolder() const override;
     QFont documentFont() const override;
     void helpInfo(const QString &structure, const QString &entry) override;
 
@@ -49,6 +49,7 @@ public:
 
 private:
     void registerCommands();
+    void udskrivAktivSomHtml();
     void tile(Qt::Orientation o);
     void showAbout();
     void runCommandBox();

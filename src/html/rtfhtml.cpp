@@ -48,13 +48,49 @@ QString alignText(THtmlLinje::Align a)
 {
     switch (a) {
     case THtmlLinje::Right:
-        return QStringLiteral("; text-align: right; font-family: ");
+        return QStringLiteral("; text-align: right");
     case THtmlLinje::Center:
-        return QStringLiteral("; text-align: center; font-family: ");
+        return QStringLiteral("; text-align: center");
     case THtmlLinje::Left:
         break;
     }
-    return QStringLiteral("; text-align: left; font-family: ");
+    return QStringLiteral("; text-align: left");
+}
+
+// A value inside a double-quoted attribute: nothing in it may end the
+// attribute or start markup, and characters Windows-1252 lacks become references.
+QString attributVaerdi(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        char32_t ch = value[i].unicode();
+        if (value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate())
+            ch = QChar::surrogateToUcs4(value[i], value[++i]);
+        switch (ch) {
+        case u'&': out += QStringLiteral("&amp;"); continue;
+        case u'<': out += QStringLiteral("&lt;"); continue;
+        case u'>': out += QStringLiteral("&gt;"); continue;
+        case u'"': out += QStringLiteral("&quot;"); continue;
+        default: break;
+        }
+        if (ch < 0x20 || (ch >= 0xD800 && ch < 0xE000))
+            continue;
+        if (Cp1252::byteFor(ch) < 0 || (ch >= 0x80 && ch < 0xA0))
+            out += QStringLiteral("&#%1;").arg(uint(ch));
+        else
+            out += QChar(char16_t(ch));
+    }
+    return out;
+}
+
+// "font-family: 'name';" for the style attribute, or nothing for a name a
+// quote would cut short (the browser then keeps the font it inherits).
+QString fontFamily(const QString &font)
+{
+    if (font.isEmpty() || font.contains(u'\'') || font.contains(u'"'))
+        return {};
+    return QStringLiteral("font-family: '") + attributVaerdi(font) + QStringLiteral("';");
 }
 
 struct Style {
@@ -205,11 +241,20 @@ private:
             if (i < t.size() && t[i] == u' ')
                 t.replace(i, 1, QStringLiteral("&nbsp;"));
         }
+        // Blanks inside a tag are markup, not text; a tag between two blanks
+        // of the text does not end their run.
         QString done;
         done.reserve(t.size() + 16);
         int run = 0;
+        bool inTag = false;
         for (QChar c : t) {
-            if (c == u' ') {
+            if (inTag) {
+                done += c;
+                inTag = c != u'>';
+            } else if (c == u'<') {
+                done += c;
+                inTag = true;
+            } else if (c == u' ') {
                 done += run % 2 == 1 ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
                 ++run;
             } else {
@@ -232,8 +277,12 @@ private:
         }
         if (m_divOpen)
             out << QStringLiteral("</div>");
-        out << QStringLiteral("<div style=\"margin-left: ") + QString::number(line.indent) + alignText(line.align)
-                   + u'\'' + f.font + u'\'' + QStringLiteral("; font-size: ") + sizeText(f.size)
+        // The indent is in pixels; without its unit a browser drops it.
+        QString family = fontFamily(f.font);
+        if (!family.isEmpty())
+            family = QStringLiteral("; ") + family.chopped(1);
+        out << QStringLiteral("<div style=\"margin-left: ") + QString::number(line.indent) + QStringLiteral("px")
+                   + alignText(line.align) + family + QStringLiteral("; font-size: ") + sizeText(f.size)
                    + QStringLiteral("pt; color: ") + Tinfotag::GetColor(f.colour) + QStringLiteral(";\">");
         m_divOpen = true;
         m_lineStart = true;
@@ -244,23 +293,33 @@ private:
         m_paraColour = m_colour = f.colour;
     }
 
+    // A font element opened inside a line continues that line: a line end
+    // in the output is a blank in the browser, and would split a word.
     void openFont(const THtmlFormat &f)
     {
         closeInline();
-        flush();
+        const bool midLine = m_breaks == 0 && !m_pending.isEmpty();
+        if (!midLine)
+            flush();
+        auto write = [&](const QString &tag) {
+            if (midLine)
+                m_pending += tag;
+            else
+                out << tag;
+        };
         if (m_spanOpen) {
-            out << QStringLiteral("</span>");
+            write(QStringLiteral("</span>"));
             m_spanOpen = false;
         }
         QString style;
         if (f.font != m_paraFont)
-            style += QStringLiteral("font-family: '") + f.font + QStringLiteral("';");
+            style += fontFamily(f.font);
         if (f.size != m_paraSize)
             style += QStringLiteral("font-size: ") + sizeText(f.size) + QStringLiteral("pt;");
         if (f.colour != m_paraColour)
             style += QStringLiteral("color: ") + Tinfotag::GetColor(f.colour) + u';';
         if (!style.isEmpty()) {
-            out << QStringLiteral("<span style=\"") + style + QStringLiteral("\">");
+            write(QStringLiteral("<span style=\"") + style + QStringLiteral("\">"));
             m_spanOpen = true;
         }
         m_font = f.font;

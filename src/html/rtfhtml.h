@@ -25,7 +25,7 @@ struct THtmlFormat {
 struct THtmlLinje {
     enum Align { Left, Right, Center };
     Align align = Left;
-    int indent = 0;         // pixels, written without a unit
+    int indent = 0;         // pixels
     QString text;
     // Runs over `text`: each ends at `end` (exclusive). An empty line has one
     // run of length 0: the format of its line end.

@@ -30,7 +30,7 @@ struct TestHost : TCommandHost {
     TDocText *activeText() const override { return open ? const_cast<TDocText *>(&text) : nullptr; }
     QWidget *hostWindow() const override { return nullptr; }
     void caretChanged() override { ++caretCalls; }
-    QString programFolder() const override { return folder; }
+    QString userFolder() const override { return folder; }
     void helpInfo(const QString &structure, const QString &entry) override { help << structure + "/" + entry; }
 };
 

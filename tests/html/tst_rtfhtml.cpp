@@ -20,7 +20,7 @@ using namespace taglund;
 namespace {
 
 const QString courierDiv = QStringLiteral(
-    "<div style=\"margin-left: 0; text-align: left; font-family: 'Courier New'; font-size: 10pt; color: #000000;\">");
+    "<div style=\"margin-left: 0px; text-align: left; font-family: 'Courier New'; font-size: 10pt; color: #000000;\">");
 
 QStringList plain(const QString &text)
 {
@@ -74,6 +74,12 @@ QTextCharFormat colour(const QColor &c)
     return f;
 }
 
+QTextCharFormat withFormat(QTextCharFormat base, const QTextCharFormat &more)
+{
+    base.merge(more);
+    return base;
+}
+
 QString goldenPath(const QString &name)
 {
     return QDir(QStringLiteral(TAGLUND_TESTDATA)).filePath(QStringLiteral("rtfhtml/") + name);
@@ -118,6 +124,8 @@ private slots:
     void logicalLinesNotVisualOnes();
     void goldenPandoc();
     void goldenOwnWriter();
+    void goldenFiles_data();
+    void goldenFiles();
     void progressRises();
     void specialChars_data();
     void specialChars();
@@ -158,7 +166,7 @@ void TestRtfHtml::richText_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("want");
     const QString centerDiv = QStringLiteral(
-        "<div style=\"margin-left: 0; text-align: center; font-family: 'Courier New'; font-size: 10pt; color: #000000;\">");
+        "<div style=\"margin-left: 0px; text-align: center; font-family: 'Courier New'; font-size: 10pt; color: #000000;\">");
 
     QTest::newRow("eksemplet") << 0 << QStringList{courierDiv, "Hej &nbsp;verden<br>", "Linje to", "</div>"};
     QTest::newRow("fed ord") << 1 << QStringList{courierDiv, "et <b>fed</b> ord", "</div>"};
@@ -166,17 +174,31 @@ void TestRtfHtml::richText_data()
         << 2 << QStringList{courierDiv, "<b>a</b><b><i>bc</i></b>d", "</div>"};
     QTest::newRow("centreret efter venstre") << 3 << QStringList{courierDiv, "venstre<br>", "</div>", centerDiv,
                                                                  "midt", "</div>"};
-    QTest::newRow("farve midt i") << 4 << QStringList{courierDiv, "sort ", "<span style=\"color: #FF0000;\">", "rød",
-                                                      "</span>", " sort", "</div>"};
+    // A font element inside a line stays on that line: a line end would be a blank.
+    QTest::newRow("farve midt i") << 4 << QStringList{courierDiv, "sort <span style=\"color: #FF0000;\">rød</span> sort",
+                                                      "</div>"};
     QTest::newRow("indrykning") << 5
                                 << QStringList{courierDiv, "a<br>", "</div>",
-                                               "<div style=\"margin-left: 48; text-align: left; font-family: "
+                                               "<div style=\"margin-left: 48px; text-align: left; font-family: "
                                                "'Courier New'; font-size: 10pt; color: #000000;\">",
                                                "b", "</div>"};
     QTest::newRow("ny skrift og størrelse ved linjestart")
         << 6 << QStringList{courierDiv, "a<br>", "<span style=\"font-family: 'Arial';font-size: 14pt;\">", "b",
                             "</span>", "</div>"};
     QTest::newRow("fed linje efter tom linje") << 7 << QStringList{courierDiv, "<b>a</b><br><br>", "<b>b</b>", "</div>"};
+    QTest::newRow("farve midt i et ord") << 8 << QStringList{courierDiv, "H<span style=\"color: #FF0000;\">e</span>j",
+                                                             "</div>"};
+    QTest::newRow("størrelse og fed midt i et ord")
+        << 9 << QStringList{courierDiv, "a<span style=\"font-size: 14pt;\"><b>b</b></span>c", "</div>"};
+    QTest::newRow("blanke omkring et skift") << 10 << QStringList{courierDiv,
+                                                                  "a <span style=\"color: #FF0000;\">&nbsp;b", "</span>", "</div>"};
+    // A name a quote would cut short is left out; other values are escaped.
+    QTest::newRow("skrift med anførselstegn")
+        << 11 << QStringList{"<div style=\"margin-left: 0px; text-align: left; font-size: 10pt; color: #000000;\">", "x",
+                             "</div>"};
+    QTest::newRow("skrift med apostrof i et ord") << 12 << QStringList{courierDiv, "xy", "</div>"};
+    QTest::newRow("skrift med & og <")
+        << 13 << QStringList{courierDiv, "x<span style=\"font-family: 'A&amp;B&lt;C&gt;';\">y", "</span>", "</div>"};
 }
 
 void TestRtfHtml::richText()
@@ -229,6 +251,44 @@ void TestRtfHtml::richText()
     case 7:
         d.para(QStringLiteral("*a*")).para(QString()).para(QStringLiteral("*b*"));
         break;
+    case 8:
+        d.para(QStringLiteral("H"));
+        d.c.insertText(QStringLiteral("e"), withFormat(d.base, colour(QColor(255, 0, 0))));
+        d.c.insertText(QStringLiteral("j"), d.base);
+        break;
+    case 9: {
+        QTextCharFormat f;
+        f.setFontPointSize(14);
+        f.setFontWeight(QFont::Bold);
+        d.para(QStringLiteral("a"));
+        d.c.insertText(QStringLiteral("b"), withFormat(d.base, f));
+        d.c.insertText(QStringLiteral("c"), d.base);
+        break;
+    }
+    case 10:
+        d.para(QStringLiteral("a "));
+        d.c.insertText(QStringLiteral(" b"), withFormat(d.base, colour(QColor(255, 0, 0))));
+        break;
+    case 11: {
+        QTextCharFormat f;
+        f.setFontFamilies({QStringLiteral("Q\"uote\" style=\"x")});
+        d.para(QStringLiteral("x"), Qt::AlignLeft, f);
+        break;
+    }
+    case 12: {
+        QTextCharFormat f;
+        f.setFontFamilies({QStringLiteral("It's")});
+        d.para(QStringLiteral("x"));
+        d.c.insertText(QStringLiteral("y"), withFormat(d.base, f));
+        break;
+    }
+    case 13: {
+        QTextCharFormat f;
+        f.setFontFamilies({QStringLiteral("A&B<C>")});
+        d.para(QStringLiteral("x"));
+        d.c.insertText(QStringLiteral("y"), withFormat(d.base, f));
+        break;
+    }
     }
     QCOMPARE(d.html(), want);
 }
@@ -275,6 +335,26 @@ void TestRtfHtml::goldenOwnWriter()
     const TRtfHtmlResultat r = RTF_HTML(rtf, QStringLiteral("Courier New"), 10);
     QVERIFY2(r.ok, qPrintable(r.fejl));
     compareGolden(r.linjer, QStringLiteral("egen.html"));
+}
+
+// Files converted as "Udskriv som html" reads them: a hand-written RTF with
+// formats changing inside words, an indent, and font names that a quote or
+// markup characters would break; a text file with a line long enough to wrap.
+void TestRtfHtml::goldenFiles_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("skift midt i ord og skriftnavne") << "skift.rtf" << "skift.html";
+    QTest::newRow("tekstfil med lang linje") << "lang.txt" << "lang.html";
+}
+
+void TestRtfHtml::goldenFiles()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, golden);
+    const TRtfHtmlResultat r = RTF_HTML(goldenPath(source), QStringLiteral("Courier New"), 10);
+    QVERIFY2(r.ok, qPrintable(r.fejl));
+    compareGolden(r.linjer, golden);
 }
 
 void TestRtfHtml::progressRises()
@@ -355,7 +435,7 @@ void TestRtfHtml::command()
     script.answers = {ui::Answer::Ja};
     QVERIFY(udskrivSomHtml(box, nullptr, html, QStringLiteral("Arial"), 12, egnet));
     const QStringList want = {
-        "<div style=\"margin-left: 0; text-align: left; font-family: 'Arial'; font-size: 12pt; color: #000000;\">",
+        "<div style=\"margin-left: 0px; text-align: left; font-family: 'Arial'; font-size: 12pt; color: #000000;\">",
         "&lt;p&gt;x&lt;/p&gt;", "</div>"};
     QCOMPARE(box.txt.Lines(), want);
     QCOMPARE(box.field.font().family(), QStringLiteral("Arial"));

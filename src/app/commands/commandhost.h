@@ -25,8 +25,9 @@ public:
     // caret information).
     virtual void caretChanged() {}
 
-    // The shared program folder (`programdir`), where "htmlUdskrift.html" lies.
-    virtual QString programFolder() const { return {}; }
+    // The user's own folder (`brugerdir`), where "htmlUdskrift.html" lies:
+    // each user converts into a file of his own, which no other user reads.
+    virtual QString userFolder() const { return {}; }
     // The font of new documents (`bogstavName`, `bogstavSize`).
     virtual QFont documentFont() const { return QFont(QStringLiteral("Courier New"), 10); }
 

@@ -99,7 +99,7 @@ THtmlUdskriftForm::~THtmlUdskriftForm()
 
 QString THtmlUdskriftForm::filePath() const
 {
-    const QString folder = m_host ? m_host->programFolder() : QString();
+    const QString folder = m_host ? m_host->userFolder() : QString();
     return folder.isEmpty() ? QString() : joinPath(folder, fileName());
 }
 
@@ -143,11 +143,11 @@ bool THtmlUdskriftForm::saveFile(QString *error)
     const QString path = filePath();
     if (path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Programmappen er ikke kendt.");
+            *error = QStringLiteral("Brugermappen er ikke kendt.");
         return false;
     }
-    const QStringList lines = m_text->Lines();
-    const QString all = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // The document's own lines: the field may be wrapping them on the screen.
+    const QString all = m_text->Text() + QStringLiteral("\r\n");
     // HTML made from rich text may hold characters Windows-1252 lacks.
     const TextEncoding encoding = TextFile::encodingForSave(all, TextEncoding::Cp1252);
     return TextFile::writeBytes(path, TextFile::encode(all, encoding), error);

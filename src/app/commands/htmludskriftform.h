@@ -13,7 +13,7 @@ namespace taglund {
 class TCommandHost;
 
 // The HTML output box "Html udskrift": shows "htmlUdskrift.html" from the
-// program folder, the file "Udskriv som html" writes, and writes its lines
+// user's own folder, the file "Udskriv som html" writes, and writes its lines
 // into the active document. "Udskriv" is enabled only while a document is
 // open and line splitting is off, so what is written are the file's lines and
 // not the lines the box happens to wrap them into.
