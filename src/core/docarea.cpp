@@ -287,6 +287,18 @@ bool TDokumentOmraade::writeDocument(Twinform *w, const QString &path)
                 repaired = true;
             }
         }
+        // Kept in Windows-1252, it may since have been given a character
+        // that code page lacks.
+        bool toUtf8 = false;
+        if (!repaired
+            && !settleOutgrownCp1252(fileNameOf(path), written, w->DocExt, w->encoding, readDeclarationOf(*w), &toUtf8,
+                                     ask))
+            return false;
+        if (toUtf8) {
+            w->encoding = TextEncoding::Utf8;
+            written = asUtf8WhereValid(written);
+            repaired = true;
+        }
         // A page declaring a charset too small for its text is not written unasked.
         TCharsetPlan plan = planDeclaredCharset(written, w->DocExt, w->encoding, readDeclarationOf(*w), ask);
         if (!plan.write)

@@ -158,6 +158,32 @@ private slots:
         QCOMPARE(test::readAll(p.root.file(name)), saved.isEmpty() ? bytes : saved);
     }
 
+    // Kept in Windows-1252 as read, the page is given a character that code
+    // page lacks: it can only become the UTF-8 it declares, read as meant.
+    void keptPageOutgrowsWindows1252()
+    {
+        Program p;
+        Twinform *w = p.open("side.html", "<meta charset=\"utf-8\">\r\n<p>bl\xC3\xA5 \xE9t</p>\r\n");
+        QVERIFY(w);
+        p.touch(w);
+        p.script.answers = {ui::Answer::Ja};
+        p.key(w, Qt::Key_S);
+        QCOMPARE(p.script.asked.size(), 1);
+        p.key(w, Qt::Key_End);
+        p.type(w, kStar);
+        p.script.answers = {ui::Answer::Nej};
+        p.key(w, Qt::Key_S);
+        QCOMPARE(p.script.asked.size(), 2);
+        QVERIFY(p.script.asked[1].contains(QStringLiteral("kan ikke længere gemmes som Windows-1252")));
+        QVERIFY(w->text().Modified());
+        QCOMPARE(test::readAll(p.root.file("side.html")), QByteArray("<meta charset=\"utf-8\">\r\n<p>bl\xC3\xA5 \xE9t</p>\r\n"));
+        p.script.answers = {ui::Answer::Ja};
+        p.key(w, Qt::Key_S);
+        QCOMPARE(test::readAll(p.root.file("side.html")),
+                 QByteArray("<meta charset=\"utf-8\">\r\n<p>bl\xC3\xA5 \xC3\xA9t</p>\r\n\xE2\x98\x85"));
+        QCOMPARE(w->text().Text(), QString::fromUtf8("<meta charset=\"utf-8\">\r\n<p>blå ét</p>\r\n") + kStar);
+    }
+
     // XML without a declaration is UTF-8; its narrow charsets hold only
     // their own characters.
     void xmlCharsets_data()

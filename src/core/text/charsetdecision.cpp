@@ -404,6 +404,30 @@ QString asUtf8WhereValid(const QString &text)
     return out;
 }
 
+bool settleOutgrownCp1252(const QString &fileName, const QString &text, const QString &ext, TextEncoding readAs,
+                          const std::optional<QString> &readDeclaration, bool *toUtf8,
+                          const std::function<bool(const QString &question)> &ask)
+{
+    *toUtf8 = false;
+    const TCharsetKind kind = charsetKindFor(ext);
+    if (readAs != TextEncoding::Cp1252 || !readDeclaration || kind == TCharsetKind::None)
+        return true;
+    const QString name = effectiveCharset(findCharsetDeclaration(text, kind).name, kind);
+    TextEncoding wanted;
+    if (name != effectiveCharset(*readDeclaration, kind) || !encodingForCharset(name, &wanted)
+        || wanted != TextEncoding::Utf8)
+        return true;
+    const QString unheld = firstUnheld(TCharsetKind::Html, QString(), text);
+    if (unheld.isEmpty())
+        return true;
+    if (!ask(QStringLiteral("Filen %1 kan ikke længere gemmes som Windows-1252, som den blev hentet: tegnet %2 "
+                            "findes ikke i det tegnsæt.\rSkal den gemmes som UTF-8, som den erklærer?")
+                 .arg(fileName, unheld)))
+        return false;
+    *toUtf8 = true;
+    return true;
+}
+
 TextEncoding declaredDocumentEncoding(QByteArrayView bytes, const QString &ext)
 {
     return readCharset(bytes, ext).encoding;

@@ -82,6 +82,14 @@ QString disagreementText(const QString &fileName, const TCharsetReading &reading
 bool settleDisagreement(const QString &fileName, const TCharsetReading &reading, const QString &ext,
                         TextEncoding *encoding, const std::function<bool(const QString &question)> &ask);
 
+// A page kept in Windows-1252 (its bytes were not the UTF-8 it declares)
+// whose text Windows-1252 can no longer hold: asks whether to save it as
+// the UTF-8 it declares, what was meant as UTF-8 read as such (*toUtf8).
+// False when the user says no: nothing may be written.
+bool settleOutgrownCp1252(const QString &fileName, const QString &text, const QString &ext, TextEncoding readAs,
+                          const std::optional<QString> &readDeclaration, bool *toUtf8,
+                          const std::function<bool(const QString &question)> &ask);
+
 // A text read as Windows-1252 from bytes that were meant as UTF-8, read
 // again as they were meant: each stretch that is whole UTF-8 becomes its
 // character, every other byte stays the Windows-1252 character it was read as.
