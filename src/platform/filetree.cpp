@@ -232,15 +232,28 @@ bool isMountPoint(const QString &path)
 
 QStringList mountPoints()
 {
-    QStringList out;
     QFile f(QStringLiteral("/proc/self/mountinfo"));
     if (!f.open(QIODevice::ReadOnly))
-        return out;
+        return {};
+    return mountPointsFrom(f.readAll());
+}
+
+QStringList mountPointsFrom(const QByteArray &mountinfo)
+{
+    QStringList out;
     // Field 5 is the mount point, with blanks and the like written as
     // three-digit octal escapes.
-    for (const QByteArray &line : f.readAll().split('\n')) {
+    for (const QByteArray &line : mountinfo.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 5)
+            continue;
+        // The kernel's own file systems hold no user files, and looking
+        // into an automounter's folder would mount a network share.
+        const qsizetype dash = fields.indexOf("-");
+        static const QByteArrayList system{"autofs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+                                           "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
+                                           "fusectl", "hugetlbfs", "binfmt_misc", "nsfs"};
+        if (dash > 0 && dash + 1 < fields.size() && system.contains(fields[dash + 1]))
             continue;
         const QByteArray &raw = fields[4];
         QByteArray point;

@@ -42,8 +42,11 @@ bool removeTree(const QString &path, QString *failed = nullptr, QString *error =
 QString mountPointText();
 // Whether the folder `path` is the root of a mounted file system.
 bool isMountPoint(const QString &path);
-// The mount points of the machine, from the kernel's table.
+// The mount points of the machine, from the kernel's table, without the
+// kernel's own file systems and the automounter's folders.
 QStringList mountPoints();
+// The same from the text of such a table (/proc/self/mountinfo).
+QStringList mountPointsFrom(const QByteArray &mountinfo);
 
 // Whether `path` is `folder` itself or lies below it, after resolving links
 // in both (a path that does not exist yet is resolved through its parent).

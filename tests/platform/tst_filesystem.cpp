@@ -206,6 +206,36 @@ private slots:
         QVERIFY(!entryExists(dir.filePath("t")));
     }
 
+    // The kernel's table of mounts: field five is the mount point, with
+    // blanks written as octal escapes; the kernel's own file systems and
+    // the automounter are left out, and a point mounted twice is named once.
+    void mountTable_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("points");
+        QTest::newRow("root and a stick")
+            << QByteArray("22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                          "40 22 8:17 / /media/anna/USB rw shared:9 - vfat /dev/sdb1 rw\n")
+            << QStringList{"/", "/media/anna/USB"};
+        QTest::newRow("blank in the name") << QByteArray("40 22 8:17 / /media/anna/USB\\040stik rw - vfat /dev/sdb1 rw\n")
+                                           << QStringList{"/media/anna/USB stik"};
+        QTest::newRow("kernel file systems left out")
+            << QByteArray("23 1 0:21 / /proc rw - proc proc rw\n24 1 0:22 / /sys rw - sysfs sysfs rw\n"
+                          "25 1 0:23 / /net rw - autofs systemd-1 rw\n26 1 0:24 / /tmp rw - tmpfs tmpfs rw\n")
+            << QStringList{"/tmp"};
+        QTest::newRow("optional fields before the dash")
+            << QByteArray("30 1 0:40 / /mnt/del rw shared:5 master:2 - cifs //srv/del rw\n") << QStringList{"/mnt/del"};
+        QTest::newRow("mounted twice") << QByteArray("30 1 0:40 / /mnt/x rw - tmpfs a rw\n31 30 0:41 / /mnt/x rw - tmpfs b rw\n")
+                                       << QStringList{"/mnt/x"};
+        QTest::newRow("short and empty lines") << QByteArray("\n1 2 3\n") << QStringList{};
+    }
+    void mountTable()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QStringList, points);
+        QCOMPARE(mountPointsFrom(table), points);
+    }
+
     void treeWalks()
     {
         QTemporaryDir dir;
