@@ -1,15 +1,38 @@
 #include "filebox/afspilningsliste.h"
 
+#include <QUrl>
+
 namespace taglund {
 
 namespace {
+
+// A file name becomes a relative URL: everything but the unreserved
+// characters is percent-encoded (UTF-8), so blanks, "#", "%", "?", quotes
+// and "&" neither end the address nor the attribute that holds it.
+QString urlDel(const QString &navn, const QByteArray &behold = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(navn, behold));
+}
+
+// Text inside a double-quoted JavaScript string in a script element.
+QString jsTekst(QString s)
+{
+    s.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return s.replace(QStringLiteral("</"), QStringLiteral("<\\/"));
+}
+
+// Text shown in the page, or inside a double-quoted attribute value.
+QString htmlTekst(const QString &s)
+{
+    return s.toHtmlEscaped();
+}
 
 QStringList head(int type, const QString &base)
 {
     static const char *const titler[] = {"", "Filmliste", "Musikliste", "Billedliste"};
     return {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html>"), QStringLiteral("<head>"),
             QStringLiteral("<title>") + QLatin1String(titler[type]) + QStringLiteral("</title>"),
-            QStringLiteral("<base href=\"") + base + QStringLiteral("\">"), QString(), QStringLiteral("<script>")};
+            QStringLiteral("<base href=\"") + urlDel(base, "/") + QStringLiteral("\">"), QString(), QStringLiteral("<script>")};
 }
 
 QStringList script(const QStringList &items)
@@ -17,7 +40,7 @@ QStringList script(const QStringList &items)
     QStringList l{QStringLiteral("function afspil(melodiNo,checkid){"), QStringLiteral("var eleSrc;"),
                   QStringLiteral("switch(melodiNo){")};
     for (int k = 0; k < items.size(); ++k)
-        l << QStringLiteral("case %1:").arg(k) << QStringLiteral("eleSrc=\"") + items[k] + QStringLiteral("\";")
+        l << QStringLiteral("case %1:").arg(k) << QStringLiteral("eleSrc=\"") + jsTekst(urlDel(items[k])) + QStringLiteral("\";")
           << QStringLiteral("break;");
     l << QStringLiteral("}") << QStringLiteral("var ele=document.getElementById(\"afspiller\");")
       << QStringLiteral("ele.src=eleSrc;") << QStringLiteral("ele.autoplay=true;")
@@ -28,7 +51,7 @@ QStringList script(const QStringList &items)
 QStringList style(bool music)
 {
     QStringList l;
-    for (const char *s : {"<style type=\"text/css\">", "*{font-family: Verdana; font-size: 9pt; color #000000;}",
+    for (const char *s : {"<style type=\"text/css\">", "*{font-family: Verdana; font-size: 9pt; color: #000000;}",
                           "caption{", "color: #0000FF;", "margin-bottom: 4px;", "}", "table,th,td{",
                           "border: 1px solid #888888;", "border-collapse:collapse;", "}", "th{", "padding-left: 4px;",
                           "padding-right: 4px;", "padding-top: 4px;", "padding-bottom: 4px;", "color: #FFFFFF;",
@@ -62,7 +85,7 @@ QStringList afspilningsside(int type, const QString &base, const QStringList &it
     if (type < 1 || type > 3)
         return {};
     const bool film = type == 1, music = type == 2, pictures = type == 3;
-    const QString first = items.value(0);
+    const QString first = urlDel(items.value(0));
     QStringList l = head(type, base);
     if (pictures)
         l << QStringLiteral("function setProcent(procent){") << QStringLiteral("procent=procent+\"%\";")
@@ -90,7 +113,7 @@ QStringList afspilningsside(int type, const QString &base, const QStringList &it
         l << QStringLiteral("<tr>")
           << QStringLiteral(" <td><input type=\"radio\" name=\"aktuel\" id=\"") + id
                  + (k == 0 ? QStringLiteral("\" disabled checked></td>") : QStringLiteral("\" disabled></td>"))
-          << QStringLiteral(" <td>") + items[k] + QStringLiteral("</td>")
+          << QStringLiteral(" <td>") + htmlTekst(items[k]) + QStringLiteral("</td>")
           << QStringLiteral(" <td><button onclick=\"afspil(%1,'%2')\">%3</button></td>")
                  .arg(k)
                  .arg(id, pictures ? QStringLiteral("Vis") : QStringLiteral("Afspil"))

@@ -363,7 +363,9 @@ bool THandlinger::SkrivTekstfil(const QString &aFilename, int aFiltype)
         if (!platform::entryExists(target))
             break;
     }
-    ui::showInfo(nullptr, hvad + QStringLiteral(" \"") + getLastDirectory(fejl.element.isEmpty() ? aFilename : fejl.element)
+    // A play list is written where the user may not look: its whole path says where.
+    const QString sti = fejl.element.isEmpty() ? join(Grundmappe, aFilename) : fejl.element;
+    ui::showInfo(nullptr, hvad + QStringLiteral(" \"") + (aFiltype == 0 ? getLastDirectory(sti) : sti)
                               + QStringLiteral("\" kunne ikke oprettes.\r") + fejl.aarsag);
     return false;
 }
