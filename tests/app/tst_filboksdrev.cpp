@@ -111,6 +111,7 @@ class TestFilboksDrev : public QObject {
 private slots:
     void deleteKeysThenEnter_data();
     void deleteKeysThenEnter();
+    void emptyTrashThenEnterKeepsIt();
     void hideFromThePropertyWindow();
 };
 
@@ -139,6 +140,26 @@ void TestFilboksDrev::deleteKeysThenEnter()
     QCOMPARE(QFileInfo::exists(p.file("site/vigtig.txt")), kept);
     QCOMPARE(QFileInfo::exists(p.file("share/Trash/files/vigtig.txt")), !kept);
     QCOMPARE(readAll(p.file("site/andet.txt")), QByteArray("A"));
+}
+
+// "Tøm papirkurv" from the box's menu, then Enter: the question's default
+// is "Nej", so the trash keeps what it holds.
+void TestFilboksDrev::emptyTrashThenEnterKeepsIt()
+{
+    Program p(nullptr);
+    // Only this test's own trash: the machine's other disks are left alone.
+    p.box->funk->setMonteringer([] { return QStringList(); });
+    writeAll(p.file("share/Trash/files/gammel.txt"), "G");
+    writeAll(p.file("share/Trash/info/gammel.txt.trashinfo"), "[Trash Info]\nPath=/x/gammel.txt\n");
+    writeAll(p.file("site/a.txt"), "A");
+    p.box->funk->makeStruktur2(p.file("site"), true, true);
+    QAction *toem = p.command(QStringLiteral("Tøm papirkurv"));
+    QVERIFY(toem && toem->isEnabled());
+    Tast enter(Qt::Key_Return);
+    toem->trigger();
+    QVERIFY(enter.sent());
+    QCOMPARE(readAll(p.file("share/Trash/files/gammel.txt")), QByteArray("G"));
+    QVERIFY(QFileInfo::exists(p.file("share/Trash/info/gammel.txt.trashinfo")));
 }
 
 void TestFilboksDrev::hideFromThePropertyWindow()
