@@ -343,6 +343,8 @@ QString systemError(int err)
     case EIO: return QStringLiteral("Læse- eller skrivefejl på drevet.");
     case EISDIR: return QStringLiteral("Der findes en mappe med det navn.");
     case ENAMETOOLONG: return QStringLiteral("Navnet er for langt.");
+    case EXDEV: return QStringLiteral("Elementet ligger på et andet drev end målet.");
+    case EBUSY: return QStringLiteral("Elementet er i brug; måske er et drev monteret der.");
     case EFBIG: return QStringLiteral("Filen er for stor til drevet.");
     default: return QString::fromLocal8Bit(strerror(err));
     }

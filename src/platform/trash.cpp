@@ -116,6 +116,12 @@ QString TPapirkurv::trashFor(const QString &path, QString *error)
             *error = systemError(errno);
         return {};
     }
+    // A mounted disk is not an element that can go anywhere.
+    if (S_ISDIR(st.st_mode) && isMountPoint(path)) {
+        if (error)
+            *error = systemError(EBUSY);
+        return {};
+    }
     const QString home = homeTrashFolder();
     dev_t homeDev;
     if (deviceOf(home, homeDev) && homeDev == st.st_dev) {

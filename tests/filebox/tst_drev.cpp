@@ -87,6 +87,8 @@ class TstDrev : public QObject {
 private slots:
     void mountInsideTree_data();
     void mountInsideTree();
+    void mountPointItselfIsRefused_data();
+    void mountPointItselfIsRefused();
     void secondDisksTrash_data();
     void secondDisksTrash();
     void deletedOnSecondDiskStaysThere();
@@ -165,6 +167,34 @@ void TstDrev::mountInsideTree()
         // What lay around the mount is gone.
         QCOMPARE(snapshot(base + QStringLiteral("/X")), (QStringList{"m/", "m/inde.txt=I"}));
     }
+}
+
+// A mount point chosen in the list is not deleted, to the trash or for
+// good: the disk mounted there keeps its files, and the user is told why.
+void TstDrev::mountPointItselfIsRefused_data()
+{
+    QTest::addColumn<bool>("toTrash");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("Slet") << true << "Elementet er i brug; måske er et drev monteret der.";
+    QTest::newRow("Slet permanent") << false << platform::mountPointText();
+}
+
+void TstDrev::mountPointItselfIsRefused()
+{
+    QFETCH(bool, toTrash);
+    QFETCH(QString, reason);
+    Filboks fb;
+    Montering m(fb.path("usb"));
+    KRAEV_MONTERING(m);
+    makeTree(fb.root, {"usb/fil.txt=F"});
+    fb.vis(QString());
+    QVERIFY(fb.vaelg({"usb"}));
+    fb.svar(QStringLiteral("Ja"));
+    QCOMPARE(fb.funk.DeleteElementer(toTrash), -1);
+    QCOMPARE(readAll(fb.path("usb/fil.txt")), QByteArray("F"));
+    QCOMPARE(fb.script.messages.size(), 1);
+    QVERIFY2(fb.script.messages.first().contains(reason), qPrintable(fb.script.messages.first()));
+    QVERIFY(!QFileInfo::exists(fb.path("usb/.Trash-") + QString::number(::getuid())));
 }
 
 // "Tøm papirkurv" empties the trash of every disk the user has one on, and
