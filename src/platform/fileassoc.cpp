@@ -18,6 +18,11 @@ namespace {
 FileAssociations *g_associations = nullptr;
 
 const QString kDefaultsSection = QStringLiteral("[Default Applications]");
+// The name the program's icon is installed under in the icon theme
+// (share/icons/hicolor/scalable/apps/taglund.svg), as its own desktop entry names it.
+constexpr const char *kIkonNavn = "taglund";
+// Where our entry keeps the default it took over, for "Fjern" to give back.
+constexpr const char *kForrigeNoegle = "X-Taglund-Forrige-Standard";
 
 bool isBelow(const QString &key, const QString &parent)
 {
@@ -179,6 +184,94 @@ bool dropDefaults(QStringList &lines, const QString &desktop)
     return changed;
 }
 
+// The default a MIME type has in the user's list: its value, "" when none.
+QString currentDefault(const QStringList &lines, const QString &mime)
+{
+    bool inDefaults = false;
+    for (const QString &line : lines) {
+        const QString t = line.trimmed();
+        if (isSectionHeader(t))
+            inDefaults = t == kDefaultsSection;
+        else if (inDefaults && entryKey(t) == mime)
+            return entryValue(t);
+    }
+    return {};
+}
+
+// A desktop entry's string value with its escapes undone.
+QString unescapeDesktopValue(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        switch (value[++i].unicode()) {
+        case u'n': out += u'\n'; break;
+        case u't': out += u'\t'; break;
+        case u'r': out += u'\r'; break;
+        case u's': out += u' '; break;
+        default: out += value[i];
+        }
+    }
+    return out;
+}
+
+// One key of the main group of a desktop entry file, "" when it is not there.
+QString desktopKey(const QString &path, const QString &key)
+{
+    QStringList lines;
+    if (!readLines(path, &lines))
+        return {};
+    bool inMain = false;
+    for (const QString &line : std::as_const(lines)) {
+        const QString t = line.trimmed();
+        if (isSectionHeader(t))
+            inMain = t == QStringLiteral("[Desktop Entry]");
+        else if (inMain && entryKey(t) == key)
+            return unescapeDesktopValue(entryValue(t));
+    }
+    return {};
+}
+
+bool isOurs(const QString &desktop)
+{
+    return desktop.startsWith(QStringLiteral("taglund-")) && desktop.endsWith(QStringLiteral(".desktop"));
+}
+
+// What the MIME type's default was before any of our entries took it: the
+// value of the user's list without ours, or, when ours were all it held,
+// what the first of ours remembers.
+QString previousDefault(const QString &value, const QString &applications)
+{
+    QStringList others, ours;
+    for (const QString &a : value.split(u';', Qt::SkipEmptyParts))
+        (isOurs(a.trimmed()) ? ours : others).append(a.trimmed());
+    if (ours.isEmpty())
+        return value;   // as the user's list wrote it
+    if (!others.isEmpty())
+        return others.join(u';') + u';';
+    for (const QString &o : std::as_const(ours)) {
+        const QString remembered = desktopKey(applications + u'/' + o, QString::fromLatin1(kForrigeNoegle));
+        if (!remembered.isEmpty())
+            return remembered;
+    }
+    return {};
+}
+
+// Another of our entries, still installed, for the same MIME type.
+QString otherOwnEntry(const QString &applications, const QString &mime, const QString &except)
+{
+    const QStringList entries =
+        QDir(applications).entryList({QStringLiteral("taglund-*.desktop")}, QDir::Files, QDir::Name);
+    for (const QString &e : entries)
+        if (e != except && desktopKey(applications + u'/' + e, QStringLiteral("MimeType")) == mime + u';')
+            return e;
+    return {};
+}
+
 QString mimeappsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -296,30 +389,34 @@ bool XdgFileAssociations::registerType(const QString &ext, const QString &progra
     if (executable.isEmpty())
         return false;
 
+    // The desktop shows icons by theme name, not by file: the program's
+    // icon is installed in the icon theme under this name.
+    Q_UNUSED(programDir);
     const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QString desktop = desktopFileName(ext);
+    const QString list = mimeappsPath();
+    QStringList lines;
+    // The user's choices must be read before anything replaces them.
+    if (!readLines(list, &lines))
+        return false;
+    const QString forrige = previousDefault(currentDefault(lines, mime.name()), apps);
     const QString exec = escapeDesktopValue(quoteExecArgument(executable) + QStringLiteral(" %f"));
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Taglund\n"
-                                         "GenericName=Åbnes med Taglund\n"
-                                         "Comment=Åbnes med Taglund\n")
-                          + QStringLiteral("Icon=") + escapeDesktopValue(programDir + QStringLiteral("/Taglund.ico"))
-                          + QStringLiteral("\nExec=") + exec
-                          + QStringLiteral("\nNoDisplay=true\nMimeType=") + mime.name()
-                          + QStringLiteral(";\nActions=open;\n\n[Desktop Action open]\nName=Åbn med Tagvaerk\nExec=")
-                          + exec + u'\n';
+    QString entry = QStringLiteral("[Desktop Entry]\n"
+                                   "Type=Application\n"
+                                   "Name=Taglund\n"
+                                   "GenericName=Åbnes med Taglund\n"
+                                   "Comment=Åbnes med Taglund\n")
+                    + QStringLiteral("Icon=") + QString::fromLatin1(kIkonNavn) + QStringLiteral("\nExec=") + exec
+                    + QStringLiteral("\nNoDisplay=true\nMimeType=") + mime.name() + QStringLiteral(";\n");
+    if (!forrige.isEmpty())
+        entry += QString::fromLatin1(kForrigeNoegle) + u'=' + escapeDesktopValue(forrige) + u'\n';
+    entry += QStringLiteral("Actions=open;\n\n[Desktop Action open]\nName=Åbn med Tagvaerk\nExec=") + exec + u'\n';
     if (!QDir().mkpath(apps) || !writeWhole(apps + u'/' + desktop, entry.toUtf8()))
         return false;
 
     // The default goes in only once the entry it names is there.
-    const QString list = mimeappsPath();
-    QStringList lines;
-    bool ok = readLines(list, &lines);
-    if (ok) {
-        setDefault(lines, mime.name(), desktop);
-        ok = QDir().mkpath(QFileInfo(list).absolutePath()) && writeLines(list, lines);
-    }
+    setDefault(lines, mime.name(), desktop);
+    const bool ok = QDir().mkpath(QFileInfo(list).absolutePath()) && writeLines(list, lines);
     notifyDesktop(apps);
     return ok;
 }
@@ -331,14 +428,32 @@ bool XdgFileAssociations::unregisterType(const QString &ext)
     const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QString desktop = desktopFileName(ext);
     const QString entryPath = apps + u'/' + desktop;
+    // What the entry remembers goes with it: read it first.
+    QString mime = desktopKey(entryPath, QStringLiteral("MimeType"));
+    if (mime.endsWith(u';'))
+        mime.chop(1);
+    const QString forrige = desktopKey(entryPath, QString::fromLatin1(kForrigeNoegle));
     bool ok = !QFileInfo::exists(entryPath) || QFile::remove(entryPath);
 
     const QString list = mimeappsPath();
     QStringList lines;
-    if (!readLines(list, &lines))
+    if (!readLines(list, &lines)) {
         ok = false;
-    else if (dropDefaults(lines, desktop) && !writeLines(list, lines))
-        ok = false;
+    } else {
+        bool changed = dropDefaults(lines, desktop);
+        // The type had us as its default and now has none: another of our
+        // types of the same MIME type keeps it, or the one we took it from
+        // gets it back.
+        if (changed && !mime.isEmpty() && currentDefault(lines, mime).isEmpty()) {
+            const QString naeste = otherOwnEntry(apps, mime, desktop);
+            if (!naeste.isEmpty())
+                setDefault(lines, mime, naeste);
+            else if (!forrige.isEmpty())
+                setDefault(lines, mime, forrige);
+        }
+        if (changed && !writeLines(list, lines))
+            ok = false;
+    }
     notifyDesktop(apps);
     return ok;
 }

@@ -52,7 +52,9 @@ public:
 
 // The association on a freedesktop system: a hidden desktop entry per
 // extension in the user's applications folder, made the default for the
-// extension's MIME type in the user's mimeapps.list.
+// extension's MIME type in the user's mimeapps.list. The default it replaces
+// is kept in the entry, and removing the type gives it back (unless another
+// of our types of the same MIME type is still registered, which then keeps it).
 class XdgFileAssociations : public FileAssociations {
 public:
     // How a helper program is started; replaced in tests so nothing is launched.

@@ -1,4 +1,5 @@
 #include "platform/fileassoc.h"
+#include "support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -241,7 +242,12 @@ private slots:
         QCOMPARE(main.value("Name"), QString("Taglund"));
         QCOMPARE(main.value("GenericName"), QString("Åbnes med Taglund"));
         QCOMPARE(main.value("Comment"), QString("Åbnes med Taglund"));
-        QCOMPARE(main.value("Icon"), QString("/opt/Tag lund/Taglund.ico"));
+        // The icon by its theme name: the one the program installs and its
+        // own desktop entry names (a file beside the program is not installed).
+        QCOMPARE(main.value("Icon"), QString("taglund"));
+        QVERIFY(QFile::exists(test::sourceDataDir() + "/ikoner/" + main.value("Icon") + ".svg"));
+        QCOMPARE(readEntry(test::sourceDataDir() + "/desktop/taglund.desktop").value("Desktop Entry").value("Icon"),
+                 main.value("Icon"));
         QCOMPARE(main.value("Exec"), QString("\"/opt/Tag lund/taglund\" %f"));
         QCOMPARE(main.value("NoDisplay"), QString("true"));
         QCOMPARE(main.value("MimeType").split(u';', Qt::SkipEmptyParts), QStringList{"text/html"});
@@ -323,6 +329,49 @@ private slots:
         QCOMPARE(readText(home.mimeapps()), after);
         QVERIFY(!QFile::exists(home.applications() + "/taglund-html.desktop"));
         QVERIFY(QFile::exists(home.applications() + "/taglund-htm.desktop"));
+    }
+
+    // Each step registers ("+") or removes ("-") a type; after each the
+    // user's list reads as given. The default a type had before we took it
+    // comes back when the last of ours for it goes.
+    void xdgRemovingGivesTheOldDefaultBack_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("after");
+        const QString other = "[Default Applications]\nimage/png=v.desktop\n";
+        const QString firefox = other + "text/html=firefox.desktop;\n";
+        const QString html = other + "text/html=taglund-html.desktop\n";
+        const QString htm = other + "text/html=taglund-htm.desktop\n";
+        QTest::newRow("the old default back") << firefox << QStringList{"+.html", "-.html"} << QStringList{html, firefox};
+        QTest::newRow("no default before") << other << QStringList{"+.html", "-.html"} << QStringList{html, other};
+        QTest::newRow("two programs before")
+            << other + "text/html=firefox.desktop;chromium.desktop;\n" << QStringList{"+.html", "-.html"}
+            << QStringList{html, other + "text/html=firefox.desktop;chromium.desktop;\n"};
+        QTest::newRow("registered twice") << firefox << QStringList{"+.html", "+.html", "-.html"}
+                                          << QStringList{html, html, firefox};
+        QTest::newRow("two of ours, the last taken goes first")
+            << firefox << QStringList{"+.html", "+.htm", "-.htm", "-.html"} << QStringList{html, htm, html, firefox};
+        QTest::newRow("two of ours, the first taken goes first")
+            << firefox << QStringList{"+.html", "+.htm", "-.html", "-.htm"} << QStringList{html, htm, htm, firefox};
+        QTest::newRow("another type untouched")
+            << firefox + "text/css=editor.desktop\n" << QStringList{"+.css", "-.css"}
+            << QStringList{firefox + "text/css=taglund-css.desktop\n", firefox + "text/css=editor.desktop\n"};
+    }
+    void xdgRemovingGivesTheOldDefaultBack()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, after);
+        XdgHome home;
+        QVERIFY(home.inPlace());
+        writeText(home.mimeapps(), before);
+        RecordingXdg x;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString ext = steps[i].mid(1);
+            QVERIFY(steps[i].startsWith(u'+') ? x.assoc.registerType(ext, "/opt/taglund") : x.assoc.unregisterType(ext));
+            QVERIFY2(readText(home.mimeapps()) == after[i], qPrintable(steps[i] + ":\n" + readText(home.mimeapps())));
+        }
     }
 
     void xdgExecQuoting_data()
