@@ -364,9 +364,10 @@ void Topenfilform::foersteVisning()
 
 void Topenfilform::mappeSkiftet(const QString &gDir)
 {
+    // The process's working folder stays where it was: every path is
+    // absolute, and a folder shown here (a USB stick) can still be ejected.
+    Q_UNUSED(gDir);
     opdaterFaner();
-    if (QFileInfo(gDir).isDir())
-        QDir::setCurrent(gDir);
     valgSkiftet();
 }
 

@@ -182,6 +182,7 @@ private slots:
     void functionColumnFollowsTheDockedSide();
     void foldersAndFilesHaveTheirOwnImages();
     void invertFromTheColumnMovesTheSelection();
+    void shownFolderIsNotTheWorkingFolder();
 };
 
 // Gem som on A, then the tab of B is clicked: "Gem" saves B, the active
@@ -707,6 +708,26 @@ void TestFilboksBrug::invertFromTheColumnMovesTheSelection()
     QHelpEvent hover(QEvent::ToolTip, r.center(), p.list()->viewport()->mapToGlobal(r.center()));
     QApplication::sendEvent(p.list()->viewport(), &hover);
     QTRY_COMPARE(QToolTip::text(), lang);
+}
+
+// Showing and browsing folders in the box leaves the process's working
+// folder alone, so a disk shown in the box can be unmounted.
+void TestFilboksBrug::shownFolderIsNotTheWorkingFolder()
+{
+    Program p;
+    makeTree(p.file("stik"), {"under/", "under/side.html=<p>"});
+    const QString before = QDir::currentPath();
+    p.show(p.file("stik"));
+    QCOMPARE(p.box->funk->Grundmappe, p.file("stik"));
+    QCOMPARE(QDir::currentPath(), before);
+    p.focusList();
+    p.click(QStringLiteral("under"));
+    p.key(Qt::Key_Return);
+    QTRY_COMPARE(p.box->funk->Grundmappe, p.file("stik/under"));
+    QCOMPARE(QDir::currentPath(), before);
+    p.key(Qt::Key_Backspace);
+    QTRY_COMPARE(p.box->funk->Grundmappe, p.file("stik"));
+    QCOMPARE(QDir::currentPath(), before);
 }
 
 QTEST_MAIN(TestFilboksBrug)
