@@ -1,5 +1,6 @@
 #include "app/optionscommands.h"
 #include "core/commandregistry.h"
+#include "filebox/filbokskommandoer.h"
 #include "ftp/ftpkommandoer.h"
 #include "generators/generatorkommandoer.h"
 #include "html/htmlcommands.h"
@@ -34,6 +35,22 @@ QString TEgenskabsKommandoer::dokumentFil() const { return m_main->paths().dokum
 QString TEgenskabsKommandoer::programFolder() const { return m_main->paths().Dir; }
 bool TEgenskabsKommandoer::documentOpen() const { return m_main->activeWin() != nullptr; }
 void TEgenskabsKommandoer::placeHtmlPanel(bool right) { m_main->part<THtmlKommandoer>()->placePanel(right); }
+
+bool TEgenskabsKommandoer::filboksIndlejret()
+{
+    auto *f = m_main->part<TFilboksKommandoer>();
+    return f && f->indlejret();
+}
+
+void TEgenskabsKommandoer::placeFilboks(bool indlejret)
+{
+    auto *f = m_main->part<TFilboksKommandoer>();
+    if (!f)
+        return;
+    f->setIndlejret(indlejret);
+    if (indlejret)
+        f->visFilboks();
+}
 
 void TEgenskabsKommandoer::applyShownElements()
 {

@@ -23,6 +23,8 @@ public:
     QString programFolder() const override;
     bool documentOpen() const override;
     void placeHtmlPanel(bool right) override;
+    bool filboksIndlejret() override;
+    void placeFilboks(bool indlejret) override;
     void applyShownElements() override;
     bool structureAutoFold() const override;
     void setStructureAutoFold(bool on) override;

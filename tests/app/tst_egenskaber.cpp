@@ -8,6 +8,7 @@
 #include "app/optionscommands.h"
 #include "app/options/egenskabsform.h"
 #include "core/text/textfile.h"
+#include "filebox/filbokskommandoer.h"
 #include "platform/fileassoc.h"
 #include "support/testsupport.h"
 #include "ui/questions.h"
@@ -21,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -77,6 +80,41 @@ struct Start {
             r << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(1);
         return r;
     }
+};
+
+// A "Venstre" or "Højre" of the group named `group` on the first page.
+QRadioButton *placering(TEgenskabsform *box, const QString &group, bool hoejre)
+{
+    for (QRadioButton *r : box->pages()->widget(0)->findChildren<QRadioButton *>())
+        if (r->accessibleName() == (hoejre ? "Højre" : "Venstre") && r->parentWidget()->accessibleName() == group)
+            return r;
+    return nullptr;
+}
+
+// The user's data and configuration folders in a temporary folder, so the
+// desktop's real associations are never touched.
+class XdgHome {
+public:
+    XdgHome() : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("share")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("config")));
+    }
+    ~XdgHome()
+    {
+        qputenv("XDG_DATA_HOME", m_oldData);
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+    bool inPlace() const
+    {
+        return m_dir.isValid() && QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) == applications();
+    }
+    QString applications() const { return m_dir.filePath("share/applications"); }
+    QString mimeapps() const { return m_dir.filePath("config/mimeapps.list"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldData, m_oldConfig;
 };
 
 void clickRow(QTreeWidget *list, int row)
@@ -202,6 +240,134 @@ private slots:
         clickRow(list, 0);
         slet->click();
         QVERIFY(s.rows(box).isEmpty());
+    }
+
+    // The field says which type the desktop is told about; the row marked is
+    // the selected one, even when the field was edited after the click.
+    void registrationMarksTheSelectedRow_data()
+    {
+        QTest::addColumn<bool>("registrer");
+        QTest::newRow("Registrer") << true;
+        QTest::newRow("Fjern") << false;
+    }
+    void registrationMarksTheSelectedRow()
+    {
+        QFETCH(bool, registrer);
+        Start s;
+        TEgenskabsform *box = s.open();
+        auto *list = control<QTreeWidget>(box, 3, "Filtyper");
+        auto *ny = control<QLineEdit>(box, 3, "Ny filtype");
+        for (const char *ext : {".htm", ".html"}) {
+            QTest::keyClicks(ny, ext);
+            QTest::keyClick(ny, Qt::Key_Return);
+        }
+        if (!registrer) {
+            for (int row : {0, 1}) {
+                clickRow(list, row);
+                control<QPushButton>(box, 3, "Registrer")->click();
+            }
+            QCOMPARE(s.rows(box), (QStringList{".htm Ja", ".html Ja"}));
+        }
+        auto *field = control<QLineEdit>(box, 3, registrer ? "Filtype der registreres" : "Filtype der fjernes");
+        clickRow(list, 0);
+        QCOMPARE(field->text(), QString(".htm"));
+        field->selectAll();
+        QTest::keyClicks(field, ".html");
+        control<QPushButton>(box, 3, registrer ? "Registrer" : "Fjern")->click();
+        QCOMPARE(s.rows(box), registrer ? (QStringList{".htm Ja", ".html Nej"}) : (QStringList{".htm Nej", ".html Ja"}));
+        // The desktop was told about the field's type.
+        QCOMPARE(s.assoc.keys.contains(".html"), registrer);
+        QCOMPARE(s.assoc.keys.contains(".htm"), !registrer);
+        QCOMPARE(test::readAll(s.main->part<TEgenskabsKommandoer>()->filtypeFil()),
+                 registrer ? QByteArray(".htm\r\nJa\r\n.html\r\nNej\r\n") : QByteArray(".htm\r\nNej\r\n.html\r\nJa\r\n"));
+    }
+
+    // On the desktop: the entry names the installed icon, and "Fjern" gives
+    // the type back to the program that had it.
+    void desktopAssociationThroughTheBox()
+    {
+        XdgHome home;
+        QVERIFY(home.inPlace());
+        test::writeAll(home.mimeapps(), "[Default Applications]\ntext/html=firefox.desktop;\n");
+        Start s;
+        XdgFileAssociations xdg("/opt/taglund/taglund");
+        xdg.setLauncher([](const QString &, const QStringList &) { return true; });
+        xdg.setFinder([](const QString &) { return QString(); });
+        FileAssociations::setInstance(&xdg);
+        TEgenskabsform *box = s.open();
+        auto *list = control<QTreeWidget>(box, 3, "Filtyper");
+        auto *ny = control<QLineEdit>(box, 3, "Ny filtype");
+        QTest::keyClicks(ny, ".html");
+        QTest::keyClick(ny, Qt::Key_Return);
+        clickRow(list, 0);
+        control<QPushButton>(box, 3, "Registrer")->click();
+        QCOMPARE(s.script.messages.last(), QString("Filtypen er registreret!"));
+        const QString entry = QString::fromUtf8(test::readAll(home.applications() + "/taglund-html.desktop"));
+        QVERIFY(entry.contains("\nIcon=taglund\n"));
+        QVERIFY(QFile::exists(test::sourceDataDir() + "/ikoner/taglund.svg"));
+        QCOMPARE(test::readAll(home.mimeapps()), QByteArray("[Default Applications]\ntext/html=taglund-html.desktop\n"));
+        clickRow(list, 0);
+        control<QPushButton>(box, 3, "Fjern")->click();
+        QCOMPARE(s.script.messages.last(), QString("Filtypen er fjernet fra registreringen!"));
+        QCOMPARE(test::readAll(home.mimeapps()), QByteArray("[Default Applications]\ntext/html=firefox.desktop;\n"));
+        QVERIFY(!QFile::exists(home.applications() + "/taglund-html.desktop"));
+        QCOMPARE(s.rows(box), QStringList{".html Nej"});
+    }
+
+    // "Indlejr filboksen i programmet" is the file box's own setting: the box
+    // shows it, "Gem" docks the file box at its side or lets it float, and
+    // the next start finds it as it was left.
+    void embeddingTheFileBox_data()
+    {
+        QTest::addColumn<bool>("indlejret");
+        QTest::addColumn<bool>("hoejre");
+        QTest::newRow("indlejret til venstre") << true << false;
+        QTest::newRow("indlejret til højre") << true << true;
+        QTest::newRow("flydende") << false << false;
+        QTest::newRow("flydende, højre gemt") << false << true;
+    }
+    void embeddingTheFileBox()
+    {
+        QFETCH(bool, indlejret);
+        QFETCH(bool, hoejre);
+        Start s;
+        auto *filboks = s.main->part<TFilboksKommandoer>();
+        TEgenskabsform *box = s.open();
+        auto *indlejr = control<QCheckBox>(box, 0, "Indlejr filboksen i programmet");
+        QVERIFY(indlejr && indlejr->isEnabled());
+        QCOMPARE(indlejr->isChecked(), filboks->indlejret());
+        auto *gem = control<QPushButton>(box, 0, "Gem");
+        // First the other way round, so each "Gem" below changes something.
+        for (bool tur : {!indlejret, indlejret}) {
+            const bool side = tur == indlejret ? hoejre : !hoejre;
+            if (indlejr->isChecked() != tur)
+                indlejr->click();
+            placering(box, "Filboksen", side)->click();
+            // The first turn may be what the box already showed.
+            QVERIFY(gem->isEnabled() || tur != indlejret);
+            if (gem->isEnabled())
+                gem->click();
+            QVERIFY(!gem->isEnabled());
+            QCOMPARE(filboks->indlejret(), tur);
+            QCOMPARE(s.main->options().filboksPlacering, side ? 1 : 0);
+            auto *dock = s.main->findChild<QDockWidget *>("FilboksDock");
+            if (tur) {
+                QVERIFY(dock && dock->isVisible());
+                QCOMPARE(dock->widget(), static_cast<QWidget *>(filboks->filboks()));
+                QCOMPARE(s.main->dockWidgetArea(dock), side ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+            } else {
+                QVERIFY(!dock || dock->widget() != filboks->filboks());
+                QVERIFY(filboks->filboks()->isWindow());
+            }
+        }
+        QVERIFY(s.main->lukProgram());
+        s.main.reset();
+        s.main = std::make_unique<Tmainform>(QStringLiteral("/opt/taglund"), QStringList{});
+        s.main->show();
+        test::waitForStartFiles(*s.main);
+        QCOMPARE(s.main->part<TFilboksKommandoer>()->indlejret(), indlejret);
+        QCOMPARE(s.main->options().filboksPlacering, hoejre ? 1 : 0);
+        QCOMPARE(control<QCheckBox>(s.open(), 0, "Indlejr filboksen i programmet")->isChecked(), indlejret);
     }
 
     // A refused write is said, and the row is not marked as registered.

@@ -130,8 +130,6 @@ QWidget *TEgenskabsform::placeringPage()
     auto *page = new QWidget(this);
     auto *l = new QVBoxLayout(page);
     m_indlejr = checkBox(QStringLiteral("Indlejr filboksen i programmet"), page);
-    // The flag is the file box's own setting; it is offered with the file box.
-    m_indlejr->setEnabled(false);
     auto *row = new QHBoxLayout;
     row->addWidget(placering(QStringLiteral("Filboksen"), m_filboksVenstre, m_filboksHoejre, page));
     row->addWidget(placering(QStringLiteral("Html panelet"), m_htmlVenstre, m_htmlHoejre, page));

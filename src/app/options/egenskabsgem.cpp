@@ -25,6 +25,7 @@ void TEgenskabsform::vis()
 {
     TMainOptions &o = m_host.egenskaber();
     m_loading = true;
+    m_indlejr->setChecked(m_host.filboksIndlejret());
     (o.filboksPlacering ? m_filboksHoejre : m_filboksVenstre)->setChecked(true);
     (o.htmlboksPlacering ? m_htmlHoejre : m_htmlVenstre)->setChecked(true);
     m_ftp->setChecked(o.visFtpFunktioner);
@@ -57,6 +58,7 @@ void TEgenskabsform::gemPlaceringer()
     TMainOptions &o = m_host.egenskaber();
     o.filboksPlacering = m_filboksHoejre->isChecked() ? 1 : 0;
     o.htmlboksPlacering = m_htmlHoejre->isChecked() ? 1 : 0;
+    m_host.placeFilboks(m_indlejr->isChecked());
     m_host.placeHtmlPanel(o.htmlboksPlacering != 0);
     m_gem[Placeringer]->setEnabled(false);
 }
@@ -138,11 +140,14 @@ void TEgenskabsform::indfoer()
     m_nyType->clear();
 }
 
-// The row marked is the one holding the field's extension: the field may
-// have been edited after a row was clicked. A write the desktop refused is
-// said, and the row keeps its mark.
+// The field names the extension the desktop is told about; the row marked
+// is the selected one, which may hold another text than the field when the
+// field was edited after the click. A write the desktop refused is said,
+// and the row keeps its mark.
 void TEgenskabsform::setRegistration(bool on)
 {
+    QTreeWidgetItem *item = m_liste->currentItem();
+    const int row = item && item->isSelected() ? m_liste->indexOfTopLevelItem(item) : -1;
     QLineEdit *field = on ? m_registrerEdit : m_fjernEdit;
     const QString ext = field->text();
     FileAssociations &desktop = FileAssociations::instance();
@@ -150,7 +155,8 @@ void TEgenskabsform::setRegistration(bool on)
         ui::showError(this, on ? TFiltypeListe::IkkeRegistreret : TFiltypeListe::IkkeFjernet);
         return;
     }
-    m_filtyper.setRegistered(m_filtyper.indexOf(ext), on);
+    if (row >= 0 && row < m_filtyper.rows().size())
+        m_filtyper.setRegistered(row, on);
     field->clear();
     saveFiltyper();
     fillFiltyper();

@@ -21,6 +21,11 @@ public:
 
     // "Html panelet" docked at the right (true) or left.
     virtual void placeHtmlPanel(bool right) = 0;
+    // "Indlejr filboksen i programmet": the file box's own setting, kept in
+    // its settings file. Storing it docks an embedded file box at the side
+    // `filboksPlacering` gives.
+    virtual bool filboksIndlejret() = 0;
+    virtual void placeFilboks(bool indlejret) = 0;
     // Shows the panels and bars as the settings now say.
     virtual void applyShownElements() = 0;
     virtual bool structureAutoFold() const = 0;
