@@ -21,6 +21,7 @@
 #include "platform/desktopshell.h"
 #include "platform/loginname.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 #include "ui/styles.h"
 
 #include <QAction>
@@ -110,7 +111,8 @@ void Tmainform::applyWindowSettings()
     const int w = std::max(200, m_options.pWidth);
     const int h = std::max(150, m_options.pHeight);
     resize(w, h);
-    if (m_options.usedDefaults) {
+    // A place saved on a screen that is gone is treated as no place at all.
+    if (m_options.usedDefaults || !ui::naasPaaSkaerm(QRect(QPoint(m_options.pLeft, m_options.pTop), QSize(w, h)))) {
         if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect a = s->availableGeometry();
             move(a.x() + (a.width() - w) / 2, a.y() + (a.height() - h) / 2);

@@ -6,6 +6,7 @@
 #include "core/text/paths.h"
 #include "core/text/textfile.h"
 #include "core/winform.h"
+#include "ui/skaermplads.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -240,7 +241,7 @@ void Tfindform::laesIndstillinger()
     int top = 0;
     int left = 0;
     if (r.number(top) && r.number(left))
-        move(left, top);
+        move(ui::gemtPlads(QPoint(left, top), size(), pos()));
     bool under = false;
     if (r.flag(under))
         m_undermapper->setChecked(under);

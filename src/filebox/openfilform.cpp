@@ -4,6 +4,7 @@
 #include "filebox/billedform.h"
 #include "filebox/treeliste.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -247,7 +248,7 @@ Topenfilform::Topenfilform(const TFilboksVaert &vaert, const QString &optdir, co
     gemMode(false);
     setAcceptDrops(true);
     resize(gemtStoerrelse);
-    move(gemtPlacering);
+    move(ui::gemtPlads(gemtPlacering, gemtStoerrelse, QPoint(20, 20)));
     opdaterHandlinger();
 }
 

@@ -3,6 +3,7 @@
 #include "core/text/doctext.h"
 #include "core/text/textfile.h"
 #include "html/checks.h"
+#include "ui/skaermplads.h"
 #include "html/infotag.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ void Tkontrolform::loadSettings()
     SettingsReader r = SettingsReader::fromFile(m_settingsFile);
     // Stops at the first missing or non-numeric line; what was read stays.
     r.number(top) && r.number(left) && r.number(width) && r.number(height);
-    move(left, top);
+    move(ui::gemtPlads(QPoint(left, top), QSize(width, height), QPoint(100, 100)));
     resize(std::max(width, minimumWidth()), std::max(height, minimumHeight()));
 }
 

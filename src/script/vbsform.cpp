@@ -10,6 +10,7 @@
 #include "structures/strukturlib.h"
 #include "structures/strukturview.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,8 @@ TvbsForm::TvbsForm(TProgramHost *host, QWidget *parent)
         QCoreApplication::processEvents();
         return !m_passDoc.isNull();
     };
-    move(std::max(0, m_settings.left), std::max(0, m_settings.top));
+    move(ui::gemtPlads(QPoint(std::max(0, m_settings.left), std::max(0, m_settings.top)), QSize(640, 500),
+                       QPoint(TVbsSettings().left, TVbsSettings().top)));
     resize(std::max(640, m_settings.width), std::max(500, m_settings.height));
 }
 

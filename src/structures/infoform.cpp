@@ -8,6 +8,7 @@
 #include "structures/strukturview.h"
 #include "structures/urlform.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +306,8 @@ void Tinfoform::showEvent(QShowEvent *e)
 {
     if (!m_placed) {
         m_placed = true;
-        move(m_settings.left, m_settings.top);
+        move(ui::gemtPlads(QPoint(m_settings.left, m_settings.top), QSize(m_settings.width, m_settings.height),
+                           QPoint(TInfoSettings().left, TInfoSettings().top)));
         resize(m_settings.width, m_settings.height);
         m_split->setSizes({m_settings.panelWidth, std::max(400, width() - m_settings.panelWidth)});
     }
