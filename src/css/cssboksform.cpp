@@ -13,17 +13,17 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace taglund {
 
-TCssBoksForm::TCssBoksForm(TCssVaert *vaert, QWidget *parent) : QWidget(parent, Qt::Tool), m_vaert(vaert)
+TCssBoksForm::TCssBoksForm(TCssVaert *vaert, QWidget *parent) : QDialog(parent, Qt::Tool), m_vaert(vaert)
 {
     setWindowTitle(QStringLiteral("Css boksen"));
     auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(side(bygKontainer()), QStringLiteral("Kontainer"));
     m_tabs->addTab(side(bygRulletekst()), QStringLiteral("Rulletekst"));
@@ -36,18 +36,33 @@ TCssBoksForm::TCssBoksForm(TCssVaert *vaert, QWidget *parent) : QWidget(parent, 
     bund->addStretch();
     addKnap(bund, QStringLiteral("Luk boksen"), QStringLiteral("Luk boksen"), [this] { close(); });
     top->addLayout(bund);
-    resize(820, 640);
+    for (int i = 0; i < 4; ++i)
+        m_hovedKnap[i] = knapPaaSide(m_tabs->widget(i), i == 0 ? QStringLiteral("Udskriv valgte") : QStringLiteral("Udskriv"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < 4 && m_hovedKnap[i])
+            m_hovedKnap[i]->setDefault(true);
+    });
+    // Enter presses the button that has the focus, elsewhere the tab's main write.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+    m_hovedKnap[0]->setDefault(true);
+    // Every field in view at once: the box is as large as its fields need.
+    adjustSize();
+}
+
+QPushButton *TCssBoksForm::knapPaaSide(QWidget *side, const QString &caption)
+{
+    for (QPushButton *b : side->findChildren<QPushButton *>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
 }
 
 TCssBoksForm::~TCssBoksForm() = default;
 
 QWidget *TCssBoksForm::side(QWidget *content)
 {
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
+    return content;
 }
 
 TFeltBygger *TCssBoksForm::bygger(QGridLayout *grid)
@@ -116,6 +131,7 @@ QWidget *TCssBoksForm::bygKontainer()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
     auto *presets = new QHBoxLayout;
     static const char *const hints[] = {"Simpel tekstboks", "Simpel tekstboks med ramme",
                                         "Simpel tekstboks med skygge", "Simpel tekstboks med tekst definitioner",
@@ -129,18 +145,29 @@ QWidget *TCssBoksForm::bygKontainer()
     presets->addStretch();
     v->addLayout(presets);
 
-    auto *cols = new QGridLayout;
+    // Three columns of groups, so the whole tab is in view on a common screen.
+    auto *cols = new QHBoxLayout;
+    cols->setSpacing(4);
     v->addLayout(cols);
+    QVBoxLayout *kolonner[3];
+    for (QVBoxLayout *&k : kolonner) {
+        k = new QVBoxLayout;
+        cols->addLayout(k);
+    }
+    // Bokstype, Ramme, Boksskygge, Baggrundsfarve, Tekst, Margin og padding,
+    // Position, and the rule frame last.
+    static const int kolonneAf[] = {0, 0, 1, 0, 2, 1, 2, 1};
     int placed = 0;
     auto gruppe = [&](std::function<void(TFeltBygger &)> fields, const QString &knapTekst) {
         auto *box = new QGroupBox(page);
         auto *grid = new QGridLayout(box);
+        grid->setContentsMargins(6, 4, 6, 4);
         TFeltBygger *b = bygger(grid);
         fields(*b);
         b->nyRaekke();
         grid->addWidget(lavKnap(knapTekst, QString(), [this, knapTekst] { udskrivGruppe(knapTekst); }),
                         b->raekke(), 0, 1, 5);
-        cols->addWidget(box, placed / 2, placed % 2);
+        kolonner[kolonneAf[placed]]->addWidget(box);
         ++placed;
     };
     const QStringList medtagIkke{QString::fromLatin1(kMedtagIkke)};
@@ -264,6 +291,7 @@ QWidget *TCssBoksForm::bygKontainer()
 
     auto *frame = new QGroupBox(page);
     auto *fg = new QGridLayout(frame);
+    fg->setContentsMargins(6, 4, 6, 4);
     TFeltBygger *fb = bygger(fg);
     fb->flag(QStringLiteral("Medtag style-kode"), &m_k.styleKode,
              QStringLiteral("Anbringes i head-afdelingen: <style>EGENSKABER</style>"));
@@ -276,7 +304,9 @@ QWidget *TCssBoksForm::bygKontainer()
     });
     fg->addWidget(navnInfo, fb->raekke(), 4);
     fb->flag(QStringLiteral("Medtag class-name"), &m_k.classNavn, QStringLiteral("Fx: .kontainer{...}"));
-    cols->addWidget(frame, placed / 2, placed % 2);
+    kolonner[kolonneAf[placed]]->addWidget(frame);
+    for (QVBoxLayout *k : kolonner)
+        k->addStretch();
 
     auto *knapper = new QHBoxLayout;
     addKnap(knapper, QStringLiteral("Udskriv valgte"), QString(), [this] { udskrivValgte(); });
@@ -320,8 +350,13 @@ void TCssBoksForm::udskrivGruppe(const QString &knap)
 
 void TCssBoksForm::udskrivValgte()
 {
-    if (dokumentAabent())
-        m_vaert->skrivLinjer(CssKontainer::udskrivValgte(m_k));
+    if (!dokumentAabent())
+        return;
+    if (m_k.classNavn && !CssKontainer::gyldigtKlassenavn(m_k.navn)) {
+        ui::showInfo(this, CssBeskeder::ugyldigtNavn(m_k.navn));
+        return;
+    }
+    m_vaert->skrivLinjer(CssKontainer::udskrivValgte(m_k));
 }
 
 bool TCssBoksForm::preview()

@@ -1,7 +1,7 @@
 #pragma once
 #include "css/csstemplates.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -19,8 +19,9 @@ struct TCssPreviewSide;
 
 // "Css boksen": composes a container rule from fields and writes the
 // animation and column templates, each tab with its preview. It keeps no
-// settings: every field starts at its default.
-class TCssBoksForm : public QWidget {
+// settings: every field starts at its default. Enter presses the current
+// tab's main write ("Udskriv valgte" or "Udskriv"); Escape closes the box.
+class TCssBoksForm : public QDialog {
     Q_OBJECT
 public:
     explicit TCssBoksForm(TCssVaert *vaert, QWidget *parent = nullptr);
@@ -54,8 +55,10 @@ private:
     QPushButton *lavKnap(const QString &caption, const QString &hint, std::function<void()> f);
     QPushButton *addKnap(QLayout *l, const QString &caption, const QString &hint, std::function<void()> f);
     bool dokumentAabent();
+    static QPushButton *knapPaaSide(QWidget *side, const QString &caption);
     bool gemOgVis(const TCssPreviewSide &side, const QStringList &lines);
 
+    QPushButton *m_hovedKnap[4] = {nullptr, nullptr, nullptr, nullptr};
     TCssVaert *m_vaert;
     TKontainerFelter m_k;
     TRulletekstFelter m_r;

@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
+#include <algorithm>
 
 namespace taglund {
 
@@ -36,6 +39,18 @@ QString labelName(const QString &label)
 }
 } // namespace
 
+void visHeleTeksten(QLineEdit *e, const QString &tekst)
+{
+    // The field's frame, its text margins and the two-pixel margin the
+    // toolkit keeps on each side of the text, plus the caret.
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    const QMargins m = e->textMargins();
+    const int ramme = 2 * opt.lineWidth + m.left() + m.right() + 2 * 2 + 2;
+    e->setMinimumWidth(std::max(e->minimumWidth(), e->fontMetrics().horizontalAdvance(tekst) + ramme + 4));
+}
+
 const QStringList &rammeTyper()
 {
     static const QStringList t = {"none", "hidden", "dotted", "dashed", "solid", "double", "groove",
@@ -50,8 +65,13 @@ TFarveFelt::TFarveFelt(QString *target, const QString &hint, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     m_edit = new QLineEdit(this);
     m_edit->setToolTip(hint);
-    m_edit->setMaximumWidth(90);
+    m_edit->setMaxLength(16);
+    visHeleTeksten(m_edit, QStringLiteral("#DDDDDD"));
+    m_edit->setMaximumWidth(m_edit->minimumWidth());
     m_selector = new QComboBox(this);
+    // Only the swatches show; their names are in the hints.
+    m_selector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_selector->setMinimumContentsLength(0);
     m_selector->setToolTip(QStringLiteral("Sidst valgte farve"));
     m_selector->addItem(swatchIcon(QColor()), QStringLiteral("Valgt farve"));
     m_selector->setItemData(0, QStringLiteral("Sidst valgte farve"), Qt::ToolTipRole);
@@ -105,11 +125,25 @@ void TFarveFelt::vis()
 TFeltBygger::TFeltBygger(QGridLayout *grid, std::function<void(const QString &)> info)
     : m_grid(grid), m_info(std::move(info))
 {
+    m_grid->setHorizontalSpacing(4);
+    m_grid->setVerticalSpacing(3);
 }
 
 void TFeltBygger::put(QWidget *w)
 {
-    m_grid->addWidget(w, m_row, m_col++);
+    m_grid->addWidget(w, m_row, m_base + m_col++);
+}
+
+void TFeltBygger::nyKolonne()
+{
+    // Five grid columns per field column: label, field, "Medtag", "<", "?";
+    // a little room before the next.
+    if (m_base == 0 && m_row == 0 && m_col == 0)
+        return;
+    m_base += 6;
+    m_grid->setColumnMinimumWidth(m_base - 1, 12);
+    m_row = -1;
+    m_col = 0;
 }
 
 QLineEdit *TFeltBygger::tal(const QString &label, QString *target, bool fortegn)
@@ -117,19 +151,23 @@ QLineEdit *TFeltBygger::tal(const QString &label, QString *target, bool fortegn)
     QLineEdit *e = tekst(label, target);
     e->setValidator(new QRegularExpressionValidator(
         QRegularExpression(fortegn ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*")), e));
-    e->setMaximumWidth(70);
+    visHeleTeksten(e, QStringLiteral("-999"));
+    e->setMaximumWidth(e->minimumWidth() + 8);
     return e;
 }
 
 QLineEdit *TFeltBygger::tekst(const QString &label, QString *target, const QString &hint)
 {
     nyRaekke();
-    put(new QLabel(label, m_grid->parentWidget()));
+    auto *l = new QLabel(label, m_grid->parentWidget());
+    put(l);
     auto *e = new QLineEdit(*target, m_grid->parentWidget());
+    l->setBuddy(e);
     if (!hint.isEmpty())
         e->setToolTip(hint);
     else
         e->setAccessibleName(labelName(label));  // no caption or hint of its own
+    visHeleTeksten(e, *target);
     QObject::connect(e, &QLineEdit::textChanged, e, [target](const QString &t) { *target = t; });
     m_vis.push_back([e, target] {
         if (e->text() != *target)
@@ -142,7 +180,8 @@ QLineEdit *TFeltBygger::tekst(const QString &label, QString *target, const QStri
 void TFeltBygger::talFire(const QString &label, std::array<QString, 4> *target)
 {
     nyRaekke();
-    put(new QLabel(label, m_grid->parentWidget()));
+    auto *l = new QLabel(label, m_grid->parentWidget());
+    put(l);
     auto *holder = new QWidget(m_grid->parentWidget());
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
@@ -150,8 +189,11 @@ void TFeltBygger::talFire(const QString &label, std::array<QString, 4> *target)
     for (int i = 0; i < 4; ++i) {
         auto *e = new QLineEdit((*target)[size_t(i)], holder);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-        e->setMaximumWidth(40);
+        visHeleTeksten(e, QStringLiteral("999"));
+        e->setMaximumWidth(e->minimumWidth());
         e->setAccessibleName(labelName(label) + u' ' + QLatin1String(sider[i]));
+        if (i == 0)
+            l->setBuddy(e);
         QObject::connect(e, &QLineEdit::textChanged, e, [target, i](const QString &t) { (*target)[size_t(i)] = t; });
         m_vis.push_back([e, target, i] {
             if (e->text() != (*target)[size_t(i)])
@@ -165,8 +207,10 @@ void TFeltBygger::talFire(const QString &label, std::array<QString, 4> *target)
 QComboBox *TFeltBygger::valg(const QString &label, const QStringList &entries, QString *target)
 {
     nyRaekke();
-    put(new QLabel(label, m_grid->parentWidget()));
+    auto *l = new QLabel(label, m_grid->parentWidget());
+    put(l);
     auto *c = new QComboBox(m_grid->parentWidget());
+    l->setBuddy(c);
     c->addItems(entries);
     c->setAccessibleName(labelName(label));
     c->setCurrentIndex(std::max(0, int(entries.indexOf(*target))));
@@ -179,8 +223,10 @@ QComboBox *TFeltBygger::valg(const QString &label, const QStringList &entries, Q
 TFarveFelt *TFeltBygger::farve(const QString &label, QString *target, const QString &hint)
 {
     nyRaekke();
-    put(new QLabel(label, m_grid->parentWidget()));
+    auto *l = new QLabel(label, m_grid->parentWidget());
+    put(l);
     auto *f = new TFarveFelt(target, hint, m_grid->parentWidget());
+    l->setBuddy(f->edit());
     m_vis.push_back([f] { f->vis(); });
     put(f);
     return f;
@@ -197,7 +243,8 @@ QCheckBox *TFeltBygger::flag(const QString &caption, bool *target, const QString
     QObject::connect(b, &QCheckBox::toggled, b, [target](bool on) { *target = on; });
     m_vis.push_back([b, target] { b->setChecked(*target); });
     if (ny) {
-        m_grid->addWidget(b, m_row, 0, 1, 2);
+        // Across label, field, "Medtag" and "<": a long caption widens no column.
+        m_grid->addWidget(b, m_row, m_base, 1, 4);
         m_col = 2;
     } else {
         put(b);
@@ -242,7 +289,7 @@ void TFeltBygger::overskrift(const QString &text)
     nyRaekke();
     auto *l = new QLabel(QStringLiteral("<b>") + text.toHtmlEscaped() + QStringLiteral("</b>"), m_grid->parentWidget());
     l->setAccessibleName(text);
-    m_grid->addWidget(l, m_row, 0, 1, 5);
+    m_grid->addWidget(l, m_row, m_base, 1, 5);
 }
 
 void TFeltBygger::vis()

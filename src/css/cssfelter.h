@@ -61,11 +61,17 @@ public:
     void vis();
     int raekke() const { return m_row; }
     void nyRaekke() { ++m_row; m_col = 0; }
+    // The next fields in a new column of the grid, beside those before, so
+    // a tab fits on the screen without scrolling.
+    void nyKolonne();
+    // The grid column the current field column starts in.
+    int kolonne() const { return m_base; }
     QGridLayout *grid() const { return m_grid; }
 
 private:
     void put(QWidget *w);
     QGridLayout *m_grid;
+    int m_base = 0;
     std::function<void(const QString &)> m_info;
     std::vector<std::function<void()>> m_vis;
     int m_row = 0;
@@ -74,5 +80,8 @@ private:
 
 // The border-style drop-down's entries ("none" first).
 const QStringList &rammeTyper();
+
+// Makes a field at least wide enough to show `tekst` whole.
+void visHeleTeksten(QLineEdit *e, const QString &tekst);
 
 } // namespace taglund

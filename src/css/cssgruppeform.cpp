@@ -4,9 +4,12 @@
 #include "core/text/textfile.h"
 #include "css/cssvaert.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -23,27 +26,34 @@ QString TCssGruppeSettings::fileName(const QString &optdir)
 
 TCssGruppeSettings TCssGruppeSettings::read(const QString &optdir)
 {
+    // Reading stops at the first missing or unreadable line and keeps what
+    // came before it; a size that is no size keeps the design size.
     TCssGruppeSettings s;
     SettingsReader r = SettingsReader::fromFile(fileName(optdir));
-    TCssGruppeSettings got;
-    // A half-read file would place the window oddly: all five or the design place.
-    if (!(r.number(got.top) && r.number(got.left) && r.number(got.height) && r.number(got.width)
-          && r.number(got.panelWidth)))
+    int top = 0, left = 0, height = 0, width = 0, panel = 0;
+    if (!(r.number(top) && r.number(left)))
         return s;
-    if (got.width <= 0 || got.height <= 0 || got.panelWidth <= 0)
-        return s;
-    got.fraFil = true;
-    return got;
+    s.top = top;
+    s.left = left;
+    s.fraFil = true;
+    if (r.number(height) && height > 0)
+        s.height = height;
+    if (r.ok() && r.number(width) && width > 0)
+        s.width = width;
+    if (r.ok() && r.number(panel) && panel > 0)
+        s.panelWidth = panel;
+    return s;
 }
 
-bool TCssGruppeSettings::write(const QString &optdir) const
+bool TCssGruppeSettings::write(const QString &optdir, QString *error) const
 {
     return SettingsWriter().number(top).number(left).number(height).number(width).number(panelWidth).save(
-        fileName(optdir));
+        fileName(optdir), error);
 }
 
 TCssGruppeForm::TCssGruppeForm(TCssVaert *vaert, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_vaert(vaert), m_viden(vaert->programdir())
+    // A tool window of the main window: above Taglund, not above every program.
+    : QWidget(parent, Qt::Tool), m_vaert(vaert), m_viden(vaert->programdir())
 {
     setWindowTitle(QStringLiteral("CSS"));
     auto *v = new QVBoxLayout(this);
@@ -84,10 +94,24 @@ TCssGruppeForm::TCssGruppeForm(TCssVaert *vaert, QWidget *parent)
             [this](int row, int) { egenskabValgt(m_egenskaber->item(row, 0)->text()); });
     connect(m_vaerdier, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { vaerdiValgt(m_vaerdier->item(row, 0)->text()); });
+    // The keys: a row reached with the arrows loads like a click, Enter
+    // writes like a double-click.
+    connect(m_grupper, &QTableWidget::currentCellChanged, this, [this](int row, int, int old, int) {
+        if (row >= 0 && row != old && m_grupper->item(row, 0))
+            LoadPropertyListe(m_grupper->item(row, 0)->text());
+    });
+    connect(m_egenskaber, &QTableWidget::currentCellChanged, this, [this](int row, int, int old, int) {
+        if (row >= 0 && row != old && m_egenskaber->item(row, 0))
+            LoadValueListe(m_egenskaber->item(row, 0)->text());
+    });
+    m_egenskaber->installEventFilter(this);
+    m_vaerdier->installEventFilter(this);
 
     const TCssGruppeSettings s = TCssGruppeSettings::read(vaert->optdir());
     resize(s.width, s.height);
-    if (s.fraFil) {
+    // A place on no screen would leave a window nobody can reach while it
+    // counts as shown: such a window is centred on the main window instead.
+    if (s.fraFil && ui::naasPaaSkaerm(QRect(QPoint(s.left, s.top), size()))) {
         move(s.left, s.top);
         m_placeret = true;
     }
@@ -110,12 +134,15 @@ QTableWidget *TCssGruppeForm::liste(const QString &caption, QWidget *parent)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);  // Tab goes on to the next list
     t->setAccessibleName(caption);
     return t;
 }
 
 void TCssGruppeForm::fyld(QTableWidget *t, const QStringList &rows)
 {
+    // Filling moves no selection a user made: only keys and clicks load lists.
+    const QSignalBlocker stille(t);
     t->clearContents();
     t->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i)
@@ -218,7 +245,7 @@ bool TCssGruppeForm::visEgenskab(const QString &ord)
     return true;
 }
 
-bool TCssGruppeForm::gemIndstillinger() const
+bool TCssGruppeForm::gemIndstillinger(QString *error) const
 {
     TCssGruppeSettings s;
     s.top = y();
@@ -227,7 +254,7 @@ bool TCssGruppeForm::gemIndstillinger() const
     s.width = width();
     const QList<int> sizes = m_split->sizes();
     s.panelWidth = sizes.isEmpty() || sizes.first() <= 0 ? s.panelWidth : sizes.first();
-    return s.write(m_vaert->optdir());
+    return s.write(m_vaert->optdir(), error);
 }
 
 void TCssGruppeForm::showEvent(QShowEvent *e)
@@ -242,8 +269,28 @@ void TCssGruppeForm::showEvent(QShowEvent *e)
 
 void TCssGruppeForm::closeEvent(QCloseEvent *e)
 {
-    gemIndstillinger();
+    QString fejl;
+    if (!gemIndstillinger(&fejl))
+        ui::showError(this, QStringLiteral("Filen %1 kunne ikke gemmes:\r%2")
+                                .arg(TCssGruppeSettings::fileName(m_vaert->optdir()), fejl));
     QWidget::closeEvent(e);
+}
+
+bool TCssGruppeForm::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto *t = static_cast<QTableWidget *>(o);
+            QTableWidgetItem *item = t->currentItem();
+            if (item && t == m_egenskaber)
+                egenskabValgt(item->text());
+            else if (item && t == m_vaerdier)
+                vaerdiValgt(item->text());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 } // namespace taglund

@@ -18,10 +18,10 @@ struct TCssGruppeSettings {
     int height = 420;
     int width = 640;
     int panelWidth = 190;
-    bool fraFil = false;  // false: centre on the main window
+    bool fraFil = false;  // top and left were read; false: centre on the main window
 
     static TCssGruppeSettings read(const QString &optdir);
-    bool write(const QString &optdir) const;
+    bool write(const QString &optdir, QString *error = nullptr) const;
     static QString fileName(const QString &optdir);
 };
 
@@ -49,10 +49,12 @@ public:
     QToolButton *egenskabsInfo() const { return m_egenskabsInfo; }
     QString aktuelEgenskab() const { return m_egenskab; }
     QString aktuelGruppe() const { return m_gruppe; }
-    bool gemIndstillinger() const;
+    // Writes "css.txt"; false with the reason when it cannot be written.
+    bool gemIndstillinger(QString *error = nullptr) const;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:

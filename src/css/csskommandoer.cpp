@@ -3,6 +3,7 @@
 #include "core/commandregistry.h"
 #include "core/model/programpaths.h"
 #include "core/programhost.h"
+#include "core/text/fortrydtrin.h"
 #include "core/winform.h"
 #include "css/cssboksform.h"
 #include "css/cssgruppeform.h"
@@ -156,8 +157,12 @@ void TCssKommandoer::medSkriver(F f)
     if (!w)
         return;
     // Bound only while writing: a document closed later leaves nothing behind.
+    // Every button's write is one undo step, however many lines it has.
     m_skriver.setEditor(&w->text());
-    f();
+    {
+        TFortrydTrin trin(w->text());
+        f();
+    }
     m_skriver.setEditor(nullptr);
 }
 

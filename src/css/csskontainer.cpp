@@ -150,6 +150,25 @@ QStringList preview(const TKontainerFelter &f)
     return QStringList{QStringLiteral(".kontainer{")} + valgteGrupper(f) + QStringList{QStringLiteral("}")};
 }
 
+bool gyldigtKlassenavn(const QString &navn)
+{
+    auto navnetegn = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'-'
+               || (c >= u'0' && c <= u'9') || (c.unicode() >= 0x80 && c.isLetterOrNumber());
+    };
+    if (navn.isEmpty())
+        return false;
+    for (QChar c : navn)
+        if (!navnetegn(c))
+            return false;
+    const QChar foerste = navn[0];
+    if (foerste.isDigit())
+        return false;
+    if (foerste == u'-' && (navn.size() == 1 || navn[1].isDigit()))
+        return false;
+    return true;
+}
+
 bool bokstypeTom(const TKontainerFelter &f)
 {
     return !medtag(f.boxSizing) && !medtag(f.display);

@@ -98,6 +98,11 @@ bool bokstypeTom(const TKontainerFelter &f);
 bool marginPaddingTom(const TKontainerFelter &f);
 bool positionTom(const TKontainerFelter &f);
 
+// Whether a name can stand after "." as a class selector without escapes:
+// letters (any alphabet), digits, "-" and "_", not beginning with a digit
+// nor with "-" followed by a digit; a lone "-" is no name.
+bool gyldigtKlassenavn(const QString &navn);
+
 // The six preset buttons; each builds on the one before it.
 void preset(TKontainerFelter &f, int n);
 

@@ -45,6 +45,7 @@ static SkabelonSide nySide()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(4, 4, 4, 4);
     auto *presets = new QHBoxLayout;
     v->addLayout(presets);
     auto *grid = new QGridLayout;
@@ -88,6 +89,7 @@ QWidget *TCssBoksForm::bygRulletekst()
     b.flag(QStringLiteral("Medtag border fra kontainer"), &m_r.boksRamme, hentHint);
     b.flag(QStringLiteral("Medtag skygge fra kontainer"), &m_r.boksSkygge, hentHint);
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("div.rulleElement"));
     b.tal(QStringLiteral("width: "), &m_r.elementWidth);
     reset(&m_r.elementWidth, d.elementWidth);
@@ -115,6 +117,7 @@ QWidget *TCssBoksForm::bygRulletekst()
     b.info(QStringLiteral("border-radius"));
     b.flag(QStringLiteral("Medtag skygge fra kontainer"), &m_r.elementSkygge, hentHint);
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("@keyframes moveTekst"));
     b.tal(QStringLiteral("-duration:"), &m_r.duration);
     reset(&m_r.duration, d.duration);
@@ -166,6 +169,7 @@ QWidget *TCssBoksForm::bygStarwars()
     tal(QStringLiteral("X-akse: "), &m_s.originX, d.originX, QStringLiteral("perspective-origin"));
     tal(QStringLiteral("Y-akse: "), &m_s.originY, d.originY, QStringLiteral("perspective-origin"));
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("div#animationBox div.boks"));
     tal(QStringLiteral("width: "), &m_s.boksWidth, d.boksWidth, QStringLiteral("width"));
     tal(QStringLiteral("height: "), &m_s.boksHeight, d.boksHeight, QStringLiteral("height"));
@@ -179,6 +183,7 @@ QWidget *TCssBoksForm::bygStarwars()
     b.flag(QStringLiteral("Medtag skygge fra kontainer"), &m_s.boksSkygge, hentHint);
     tekst(QStringLiteral("transform:"), &m_s.transform, QStringLiteral("transform"));
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("div#animationBox div.boks div.rul"));
     tal(QStringLiteral("font-size:"), &m_s.fontSize, d.fontSize, QStringLiteral("font-size"));
     b.farve(QStringLiteral("color: "), &m_s.color);
@@ -241,6 +246,7 @@ QWidget *TCssBoksForm::bygArtikel()
     b.flag(QStringLiteral("Medtag baggrundsfarve fra kontainer"), &m_a.kontainerBaggrund);
     b.flag(QStringLiteral("Medtag margin og padding fra kontainer"), &m_a.kontainerMarginPadding);
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("div.kolonneOverskrift"));
     tal(QStringLiteral("font-size"), &m_a.overskriftSize, &m_a.medOverskriftSize, d.overskriftSize, QStringLiteral("font-size"));
     b.farve(QStringLiteral("color"), &m_a.overskriftColor);
@@ -261,10 +267,12 @@ QWidget *TCssBoksForm::bygArtikel()
     tal(QStringLiteral("border-radius"), &m_a.borderRadius, &m_a.medBorderRadius, d.borderRadius, QStringLiteral("border-radius"));
     b.farve(QStringLiteral("bg-color"), &m_a.overskriftBg);
     b.info(QStringLiteral("background-color"));
-    b.tekst(QStringLiteral("column-span"), &m_a.columnSpan);
+    // The rule is "column-span: all;" or none: the field shows the value, the box beside it decides.
+    b.tekst(QStringLiteral("column-span"), &m_a.columnSpan)->setReadOnly(true);
     b.medtag(&m_a.medColumnSpan);
     b.info(QStringLiteral("column-span"));
 
+    b.nyKolonne();
     b.overskrift(QStringLiteral("div.artikelIndhold"));
     b.valg(QStringLiteral("font-style"), medtagIkke + QStringList{"normal", "italic", "oblique", "initial", "inherit"},
            &m_a.fontStyle);

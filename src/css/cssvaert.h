@@ -36,6 +36,12 @@ public:
 namespace CssBeskeder {
 inline QString ingenDokumenter() { return QStringLiteral("Der er ingen åbne dokumenter!"); }
 inline QString intetAtUdskrive() { return QStringLiteral("Der er ikke noget at udskrive!"); }
+inline QString ugyldigtNavn(const QString &navn)
+{
+    return QStringLiteral("\"%1\" kan ikke bruges som class-navn i CSS. Brug bogstaver, tal, - og _ "
+                          "uden mellemrum, og begynd ikke med et tal.")
+        .arg(navn);
+}
 } // namespace CssBeskeder
 
 } // namespace taglund

@@ -4,6 +4,7 @@
 #include "core/model/mainoptions.h"
 #include "core/model/programpaths.h"
 #include "core/programhost.h"
+#include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "core/winform.h"
 #include "generators/dokumentlinjer.h"
@@ -16,13 +17,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
+#include <QProgressDialog>
 
 namespace taglund {
 
 namespace {
 
-const QString ingenDokument = QStringLiteral("Der er ikke åbnet noget dokument.");
 const QString bogAktiv = QStringLiteral("Funktionen har ingen virkning, når Html-bogen er aktiveret.");
 
 } // namespace
@@ -71,8 +73,10 @@ void TGeneratorKommandoer::registerCommands()
         f->show();
         f->raise();
     }, {}, QStringLiteral("Listeboksen"));
-    c->add(QStringLiteral("AudskrivTabel"), QStringLiteral("Udskriv tabel"), {}, [this] { udskrivTabel(); });
-    c->add(QStringLiteral("AudskrivTabelCSS"), QStringLiteral("Udskriv css"), {}, [this] { udskrivTabelCSS(); });
+    // Like the list box's, the table box's commands wait for a document.
+    c->add(QStringLiteral("AudskrivTabel"), QStringLiteral("Udskriv tabel"), {}, [this] { udskrivTabel(); }, docOpen);
+    c->add(QStringLiteral("AudskrivTabelCSS"), QStringLiteral("Udskriv css"), {}, [this] { udskrivTabelCSS(); },
+           docOpen);
     c->add(QStringLiteral("AudskrivListe"), QStringLiteral("Udskriv liste"), {}, [this] { udskrivListe(); }, docOpen);
     c->add(QStringLiteral("AudskrivOptgroup"), QStringLiteral("Udskriv optgroup"), {}, [this] { udskrivOptgroup(); },
            docOpen);
@@ -169,7 +173,12 @@ void TGeneratorKommandoer::skriv(Twinform *w, const TSnippet &s)
         return;
     if (m_taginf->Editor() != &w->text())
         m_taginf->setEditor(&w->text());
-    if (writeSnippet(*m_taginf, s))
+    bool written = false;
+    {
+        TFortrydTrin trin(w->text());
+        written = writeSnippet(*m_taginf, s);
+    }
+    if (written)
         w->XYinfo();
 }
 
@@ -190,10 +199,8 @@ TSnippetHandlers TGeneratorKommandoer::handlers(Twinform *w)
 Tinfotag *TGeneratorKommandoer::aktivSkriver()
 {
     Twinform *w = m_host->activeWin();
-    if (!w) {
-        ui::showInfo(m_host->mainWindow(), ingenDokument);
+    if (!w)
         return nullptr;
-    }
     if (m_taginf->Editor() != &w->text())
         m_taginf->setEditor(&w->text());
     return m_taginf;
@@ -201,11 +208,35 @@ Tinfotag *TGeneratorKommandoer::aktivSkriver()
 
 void TGeneratorKommandoer::skrivLinjer(const QList<TKodeLinje> &lines)
 {
-    Tinfotag *w = aktivSkriver();
-    if (!w)
+    Tinfotag *skriver = aktivSkriver();
+    if (!skriver)
         return;
-    taglund::skrivLinjer(*w, lines);
-    m_host->activeWin()->XYinfo();
+    QPointer<Twinform> w = m_host->activeWin();
+    const qsizetype antal = lines.size();
+    if (antal <= kStorSkrivning) {
+        TFortrydTrin trin(w->text());
+        taglund::skrivLinjer(*skriver, lines);
+    } else {
+        // A large table freezes the window for a while and fills the
+        // document: the user agrees first and sees how far it has come.
+        QWidget *main = m_host->mainWindow();
+        const QString tal = QLocale(QLocale::Danish).toString(antal);
+        if (!ui::askYesNo(main, QStringLiteral("Udskriften fylder %1 linjer. Vil du udskrive den?").arg(tal)))
+            return;
+        QProgressDialog vis(QStringLiteral("Udskriver %1 linjer...").arg(tal), QStringLiteral("Stop"), 0, int(antal),
+                            main);
+        vis.setWindowTitle(QStringLiteral("Udskriver"));
+        vis.setWindowModality(Qt::WindowModal);
+        vis.setMinimumDuration(0);
+        vis.setValue(0);
+        TFortrydTrin trin(w->text());
+        taglund::skrivLinjer(*skriver, lines, [&vis, &w](qsizetype skrevet) {
+            vis.setValue(int(skrevet));
+            return w && !vis.wasCanceled();
+        });
+    }
+    if (w)
+        w->XYinfo();
 }
 
 TSkemaform *TGeneratorKommandoer::skemaform()
@@ -229,10 +260,8 @@ TListeform *TGeneratorKommandoer::listeform()
 void TGeneratorKommandoer::udskrivTabel()
 {
     TSkemaValg v = skemaform()->valg();
-    if (!m_host->activeWin()) {
-        aktivSkriver();
-        return;
-    }
+    if (!m_host->activeWin())
+        return;  // nothing visible: the buttons wait for a document
     const TKodeLinjer lines = skemaLinjer(v);
     m_skema->setValg(v);  // the counts as they were read
     skrivLinjer(lines);
@@ -246,10 +275,8 @@ void TGeneratorKommandoer::udskrivTabelCSS()
 void TGeneratorKommandoer::udskrivListe()
 {
     TListeValg v = listeform()->valg();
-    if (!m_host->activeWin()) {
-        aktivSkriver();
-        return;
-    }
+    if (!m_host->activeWin())
+        return;  // nothing visible: the buttons wait for a document
     const TKodeLinjer lines = listeLinjer(v);
     m_liste->setValg(v);
     skrivLinjer(lines);
@@ -258,10 +285,8 @@ void TGeneratorKommandoer::udskrivListe()
 void TGeneratorKommandoer::udskrivOptgroup()
 {
     TListeValg v = listeform()->valg();
-    if (!m_host->activeWin()) {
-        aktivSkriver();
-        return;
-    }
+    if (!m_host->activeWin())
+        return;  // nothing visible: the buttons wait for a document
     const TKodeLinjer lines = optgroupLinjer(v);
     m_liste->setValg(v);
     skrivLinjer(lines);

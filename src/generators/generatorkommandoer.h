@@ -72,9 +72,10 @@ private:
     void registerCommands();
     void watchMainPanel();
     void toggleBar(int which);
-    // The code writer bound to the active document, or null after telling
-    // the user that no document is open.
+    // The code writer bound to the active document, or null when none is open.
     Tinfotag *aktivSkriver();
+    // One undo step; a write of more than kStorSkrivning lines asks first
+    // and shows its progress.
     void skrivLinjer(const QList<TKodeLinje> &lines);
     void gemSkema();
     void gemListe();

@@ -6,10 +6,40 @@
 
 namespace taglund {
 
-void skrivLinjer(Tinfotag &writer, const TKodeLinjer &lines)
+qsizetype skrivLinjer(Tinfotag &writer, const TKodeLinjer &lines, const std::function<bool(qsizetype)> &fremskridt)
 {
-    for (const TKodeLinje &l : lines)
-        writer.InsertLine(l.text, l.newLine, l.defCursPos, l.setCursPos);
+    // The line writer replaces the caret's line and leaves the caret at the
+    // start of a fresh line below, so consecutive lines joined by breaks give
+    // the same text and caret as writing them one by one; a table of a
+    // million lines then takes hundreds of edits, not a million.
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        const TKodeLinje &first = lines[i];
+        if (first.defCursPos || first.setCursPos) {
+            writer.InsertLine(first.text, first.newLine, first.defCursPos, first.setCursPos);
+            ++i;
+        } else {
+            QString piece;
+            bool newLine = true;
+            for (int n = 0; i < lines.size() && n < kLinjerPrStykke; ++n, ++i) {
+                const TKodeLinje &l = lines[i];
+                if (l.defCursPos || l.setCursPos)
+                    break;
+                if (n > 0)
+                    piece += u'\r';
+                piece += l.text;
+                if (!l.newLine) {
+                    newLine = false;
+                    ++i;
+                    break;
+                }
+            }
+            writer.InsertLine(piece, newLine, false, false);
+        }
+        if (fremskridt && !fremskridt(i))
+            break;
+    }
+    return i;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace taglund {
 
@@ -20,8 +21,17 @@ struct TKodeLinje {
 };
 using TKodeLinjer = QList<TKodeLinje>;
 
-// Writes the lines one by one at the caret of the writer's document.
-void skrivLinjer(Tinfotag &writer, const TKodeLinjer &lines);
+// Writes the lines at the caret of the writer's document, as one line at a
+// time would: runs of lines without a caret mark go in as one piece of up to
+// kLinjerPrStykke lines. After each piece `fremskridt` (when given) hears how
+// many lines are written so far; answering false stops the writing there.
+// Returns the number of lines written.
+constexpr int kLinjerPrStykke = 2000;
+qsizetype skrivLinjer(Tinfotag &writer, const TKodeLinjer &lines,
+                      const std::function<bool(qsizetype skrevet)> &fremskridt = {});
+
+// A write of more lines than this asks first and shows its progress.
+constexpr int kStorSkrivning = 10000;
 
 // Writes a catalogue item that writes text; false for the others.
 bool writeSnippet(Tinfotag &writer, const TSnippet &s);
@@ -30,8 +40,7 @@ bool writeSnippet(Tinfotag &writer, const TSnippet &s);
 // unless it already begins a character reference the user wrote.
 QString htmlText(const QString &typed);
 
-// A count field's text as the generators read it: at most this many digits,
-// so a slip of the finger cannot write a table of a million rows.
+// A count field's text as the generators read it: at most this many digits.
 constexpr int kMaxTaelCifre = 3;
 constexpr int kMaxTael = 999;
 // The number of a count text, or -1 when it is not 1 to 3 digits.

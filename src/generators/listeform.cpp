@@ -4,6 +4,7 @@
 #include "generators/kommandoknap.h"
 #include "generators/skemaform.h"
 #include "ui/controls.h"
+#include "ui/skaermplads.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,9 +27,11 @@ TListeform::TListeform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     auto *typer = new QGroupBox(QStringLiteral("Listetype"), this);
     auto *tg = new QGridLayout(typer);
     listeTypeGroup = new QButtonGroup(this);
+    // Each type with its Alt letter: p, o, d, v, t.
     const QStringList navne = listeTypeNavne();
+    static const int genvej[kListeTyper] = {0, 0, 0, 0, 2};
     for (int i = 0; i < navne.size(); ++i) {
-        auto *r = new QRadioButton(navne[i], typer);
+        auto *r = new QRadioButton(QString(navne[i]).insert(genvej[i], u'&'), typer);
         listeTypeGroup->addButton(r, i);
         tg->addWidget(r, i / 2, i % 2);  // two columns
     }
@@ -48,7 +51,7 @@ TListeform::TListeform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
 
     auto *antal = new QHBoxLayout;
     listeAntalEdit = taelFelt(QStringLiteral("Antal punkter"), this);
-    antal->addWidget(new QLabel(QStringLiteral("Antal punkter"), this));
+    antal->addWidget(feltEtiket(QStringLiteral("&Antal punkter"), listeAntalEdit, this));
     antal->addWidget(listeAntalEdit);
     antal->addWidget(zeroButton(listeAntalEdit));
     QToolButton *typeInfo = infoButton(this, QStringLiteral("Information: listetypen"));
@@ -64,7 +67,7 @@ TListeform::TListeform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     auto *optgroup = new QGroupBox(QStringLiteral("Valgliste: optgroup"), this);
     auto *og = new QHBoxLayout(optgroup);
     listeOptgroupEdit = taelFelt(QStringLiteral("Antal punkter"), optgroup);
-    og->addWidget(new QLabel(QStringLiteral("Antal punkter"), optgroup));
+    og->addWidget(feltEtiket(QStringLiteral("A&ntal punkter"), listeOptgroupEdit, optgroup));
     og->addWidget(listeOptgroupEdit);
     og->addWidget(zeroButton(listeOptgroupEdit));
     QToolButton *optInfo = infoButton(optgroup, QStringLiteral("Information: optgroup"));
@@ -72,18 +75,20 @@ TListeform::TListeform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
             [this] { m_host->HelpInfo(QStringLiteral("Html5"), QStringLiteral("optgroup")); });
     og->addWidget(optInfo);
     og->addStretch();
-    udskrivOptgroupKnap = ui::namedButton(QStringLiteral("Udskriv optgroup"), optgroup);
+    udskrivOptgroupKnap = genvejsKnap(QStringLiteral("Udskriv opt&group"), optgroup);
     og->addWidget(udskrivOptgroupKnap);
     top->addWidget(optgroup);
 
-    listeStyleKodeCheck = new QCheckBox(QStringLiteral("Medtag style-kode"), this);
-    listeStyleSelCheck = new QCheckBox(QStringLiteral("Kun valgte liste-kode"), this);
+    listeStyleKodeCheck = new QCheckBox(QStringLiteral("&Medtag style-kode"), this);
+    listeStyleSelCheck = new QCheckBox(QStringLiteral("&Kun valgte liste-kode"), this);
     top->addWidget(listeStyleKodeCheck);
     top->addWidget(listeStyleSelCheck);
 
     auto *buttons = new QHBoxLayout;
-    udskrivListeKnap = ui::namedButton(QStringLiteral("Udskriv liste"), this);
-    udskrivCssKnap = ui::namedButton(QStringLiteral("Udskriv css"), this);
+    udskrivListeKnap = genvejsKnap(QStringLiteral("&Udskriv liste"), this);
+    udskrivCssKnap = genvejsKnap(QStringLiteral("Udskriv &css"), this);
+    // Enter anywhere in the box writes the list.
+    udskrivListeKnap->setDefault(true);
     QPushButton *info = ui::namedButton(QStringLiteral("Information"), this);
     connect(info, &QPushButton::clicked, this,
             [this] { m_host->HelpInfo(QStringLiteral("Information"), QStringLiteral("Liste")); });
@@ -101,6 +106,9 @@ TListeform::TListeform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     bindToCommand(udskrivOptgroupKnap, c->action(QStringLiteral("AudskrivOptgroup")));
     bindToCommand(udskrivCssKnap, c->action(QStringLiteral("AudskrivListeCSS")));
 
+    // Enter presses the button that has the focus, elsewhere "Udskriv liste".
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
     setValg(TListeValg());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -130,7 +138,7 @@ void TListeform::laes(const QString &path)
 {
     const TListeIndstillinger s = laesListeIndstillinger(path);
     setValg(s.valg);
-    move(indenforSkaermen(s.left, s.top, this));
+    move(ui::gemtPlads(QPoint(s.left, s.top), sizeHint(), QPoint(8, 8)));
 }
 
 bool TListeform::gem(const QString &path, QString *error) const

@@ -4,6 +4,7 @@
 #include "generators/kommandoknap.h"
 #include "ui/controls.h"
 #include "ui/questions.h"
+#include "ui/skaermplads.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,14 +28,18 @@ QLineEdit *taelFelt(const QString &name, QWidget *parent)
     return e;
 }
 
-QPoint indenforSkaermen(int left, int top, QWidget *box)
+QLabel *feltEtiket(const QString &caption, QWidget *field, QWidget *parent)
 {
-    const QPoint p(left, top);
-    for (QScreen *s : QGuiApplication::screens())
-        if (s->availableGeometry().contains(p))
-            return p;
-    (void)box;
-    return QPoint(8, 8);
+    auto *l = new QLabel(caption, parent);
+    l->setBuddy(field);
+    return l;
+}
+
+QPushButton *genvejsKnap(const QString &caption, QWidget *parent)
+{
+    QPushButton *b = ui::namedButton(caption, parent);
+    b->setAccessibleName(QString(caption).remove(u'&'));
+    return b;
 }
 
 namespace {
@@ -68,7 +71,6 @@ TSkemaform::TSkemaform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
         help(b, structure, entry);
         return b;
     };
-    auto label = [this](const QString &t) { return new QLabel(t, this); };
     auto emptyAndFocus = [](QLineEdit *e) {
         e->clear();
         e->setFocus();
@@ -77,12 +79,12 @@ TSkemaform::TSkemaform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     kolonnerEdit = taelFelt(QStringLiteral("Antal kolonner"), this);
     QToolButton *en = smallButton(this, QStringLiteral("<"), QStringLiteral("Sæt antal til 1"));
     connect(en, &QToolButton::clicked, this, [this, emptyAndFocus] { emptyAndFocus(kolonnerEdit); });
-    grid->addWidget(label(QStringLiteral("Antal kolonner")), row, 0);
+    grid->addWidget(feltEtiket(QStringLiteral("&Antal kolonner"), kolonnerEdit, this), row, 0);
     grid->addWidget(kolonnerEdit, row, 1);
     grid->addWidget(en, row, 2);
     grid->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("td")), row++, 4);
 
-    tableStyle1 = new QCheckBox(QStringLiteral("Medtag table class-attribut"), this);
+    tableStyle1 = new QCheckBox(QStringLiteral("Medtag table c&lass-attribut"), this);
     grid->addWidget(tableStyle1, row, 0, 1, 4);
     grid->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("class")), row++, 4);
 
@@ -90,39 +92,44 @@ TSkemaform::TSkemaform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     captionEdit->setAccessibleName(QStringLiteral("caption"));
     QToolButton *ryd = smallButton(this, QStringLiteral("X"), QStringLiteral("Klargør til ny tekst"));
     connect(ryd, &QToolButton::clicked, this, [this, emptyAndFocus] { emptyAndFocus(captionEdit); });
-    grid->addWidget(label(QStringLiteral("caption")), row, 0);
+    grid->addWidget(feltEtiket(QStringLiteral("ca&ption"), captionEdit, this), row, 0);
     grid->addWidget(captionEdit, row, 1, 1, 2);
     grid->addWidget(ryd, row, 3);
     grid->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("caption")), row++, 4);
 
-    auto section = [&](QLineEdit *&edit, QCheckBox *&check, const QString &name) {
+    // The Alt letters: h, e for thead; o, y for tbody; f, t for tfoot.
+    auto section = [&](QLineEdit *&edit, QCheckBox *&check, const QString &name, int antalLetter, int tagLetter) {
         edit = taelFelt(QStringLiteral("Antal ") + name + QStringLiteral(" rækker"), this);
-        check = new QCheckBox(QStringLiteral("Medtag ") + name + QStringLiteral("-tag"), this);
-        grid->addWidget(label(QStringLiteral("Antal ") + name + QStringLiteral(" rækker")), row, 0);
+        check = new QCheckBox(QStringLiteral("Medtag ") + QString(name).insert(tagLetter, u'&') + QStringLiteral("-tag"),
+                              this);
+        grid->addWidget(feltEtiket(QStringLiteral("Antal ") + QString(name).insert(antalLetter, u'&')
+                                       + QStringLiteral(" rækker"),
+                                   edit, this),
+                        row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(check, row, 2, 1, 2);
         grid->addWidget(helpButton(QStringLiteral("Html5"), name), row++, 4);
     };
-    section(theadEdit, theadCheck, QStringLiteral("thead"));
-    section(tbodyEdit, tbodyCheck, QStringLiteral("tbody"));
-    section(tfootEdit, tfootCheck, QStringLiteral("tfoot"));
+    section(theadEdit, theadCheck, QStringLiteral("thead"), 1, 2);
+    section(tbodyEdit, tbodyCheck, QStringLiteral("tbody"), 2, 4);
+    section(tfootEdit, tfootCheck, QStringLiteral("tfoot"), 1, 4);
 
     auto *colgroup = new QGroupBox(QStringLiteral("colgroup"), this);
     auto *cg = new QGridLayout(colgroup);
     colEdit = taelFelt(QStringLiteral("Antal kolonner"), colgroup);
     QToolButton *nul = smallButton(colgroup, QStringLiteral("<"), QStringLiteral("Sæt antal til nul"));
     connect(nul, &QToolButton::clicked, this, [this, emptyAndFocus] { emptyAndFocus(colEdit); });
-    cg->addWidget(new QLabel(QStringLiteral("Antal kolonner"), colgroup), 0, 0);
+    cg->addWidget(feltEtiket(QStringLiteral("A&ntal kolonner"), colEdit, colgroup), 0, 0);
     cg->addWidget(colEdit, 0, 1);
     cg->addWidget(nul, 0, 2);
     cg->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("col")), 0, 3);
     cg->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("colgroup")), 0, 4);
-    colSpanCheck = new QCheckBox(QStringLiteral("Medtag attribut span"), colgroup);
+    colSpanCheck = new QCheckBox(QStringLiteral("Medtag attribut &span"), colgroup);
     cg->addWidget(colSpanCheck, 1, 0, 1, 3);
-    colStyleCheck = new QCheckBox(QStringLiteral("Medtag attribut style"), colgroup);
+    colStyleCheck = new QCheckBox(QStringLiteral("Medtag attri&but style"), colgroup);
     cg->addWidget(colStyleCheck, 2, 0, 1, 3);
     cg->addWidget(helpButton(QStringLiteral("Html5"), QStringLiteral("style")), 2, 3);
-    colStyle1 = new QCheckBox(QStringLiteral("Medtag background-color"), colgroup);
+    colStyle1 = new QCheckBox(QStringLiteral("Medtag bac&kground-color"), colgroup);
     cg->addWidget(colStyle1, 3, 0, 1, 3);
     cg->addWidget(helpButton(QStringLiteral("CSS"), QStringLiteral("background-color")), 3, 3);
     grid->addWidget(colgroup, row++, 0, 1, 5);
@@ -132,23 +139,25 @@ TSkemaform::TSkemaform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
         connect(b, &QToolButton::clicked, this, [this, message] { ui::showInfo(this, message); });
         return b;
     };
-    udskrivCheck = new QCheckBox(QStringLiteral("Udskriv som tabelrække linjer"), this);
+    udskrivCheck = new QCheckBox(QStringLiteral("Udskriv som tabelrække l&injer"), this);
     grid->addWidget(udskrivCheck, row, 0, 1, 4);
     grid->addWidget(messageButton(QStringLiteral("Information: Udskriv som tabelrække linjer"),
                                   QStringLiteral("Der startes på ny linje i udskriften efter hvert tr-slut-tag.")),
                     row++, 4);
-    udskrivTekstCheck = new QCheckBox(QStringLiteral("Indfør celletekst"), this);
+    udskrivTekstCheck = new QCheckBox(QStringLiteral("Indfø&r celletekst"), this);
     grid->addWidget(udskrivTekstCheck, row, 0, 1, 4);
     grid->addWidget(messageButton(QStringLiteral("Information: Indfør celletekst"),
                                   QStringLiteral("Der skrives XXX i hver celle for tydeliggørelsens skyld.")),
                     row++, 4);
-    cssCheck = new QCheckBox(QStringLiteral("Medtag style-kode"), this);
+    cssCheck = new QCheckBox(QStringLiteral("&Medtag style-kode"), this);
     grid->addWidget(cssCheck, row++, 0, 1, 4);
 
     auto *buttons = new QHBoxLayout;
     top->addLayout(buttons);
-    udskrivTabelKnap = ui::namedButton(QStringLiteral("Udskriv tabel"), this);
-    udskrivCssKnap = ui::namedButton(QStringLiteral("Udskriv css"), this);
+    udskrivTabelKnap = genvejsKnap(QStringLiteral("&Udskriv tabel"), this);
+    udskrivCssKnap = genvejsKnap(QStringLiteral("Udskriv &css"), this);
+    // Enter anywhere in the box writes the table.
+    udskrivTabelKnap->setDefault(true);
     bindToCommand(udskrivTabelKnap, host->commands()->action(QStringLiteral("AudskrivTabel")));
     bindToCommand(udskrivCssKnap, host->commands()->action(QStringLiteral("AudskrivTabelCSS")));
     QPushButton *info = ui::namedButton(QStringLiteral("Information"), this);
@@ -164,6 +173,9 @@ TSkemaform::TSkemaform(TProgramHost *host, QWidget *parent) : QDialog(parent, Qt
     buttons->addWidget(info);
     buttons->addWidget(luk);
 
+    // Enter presses the button that has the focus, elsewhere "Udskriv tabel".
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
     setValg(TSkemaValg());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -214,7 +226,7 @@ void TSkemaform::laes(const QString &path)
 {
     const TSkemaIndstillinger s = laesSkemaIndstillinger(path);
     setValg(s.valg);
-    move(indenforSkaermen(s.left, s.top, this));
+    move(ui::gemtPlads(QPoint(s.left, s.top), sizeHint(), QPoint(8, 8)));
 }
 
 bool TSkemaform::gem(const QString &path, QString *error) const

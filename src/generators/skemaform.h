@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -49,7 +50,9 @@ private:
 
 // A count field: digits only, at most three of them.
 QLineEdit *taelFelt(const QString &name, QWidget *parent);
-// Keeps a box that was saved on another screen within reach.
-QPoint indenforSkaermen(int left, int top, QWidget *box);
+// A label whose "&" letter takes Alt to its field, which it names.
+QLabel *feltEtiket(const QString &caption, QWidget *field, QWidget *parent);
+// A push button with an Alt letter in its caption, known by the caption without it.
+QPushButton *genvejsKnap(const QString &caption, QWidget *parent);
 
 } // namespace taglund

@@ -11,7 +11,9 @@
 #include "support/testhost.h"
 #include "ui/questions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -280,9 +282,64 @@ private slots:
         g->close();
         QCOMPARE(TCssGruppeSettings::read(m_host->paths().optdir).width, 700);
         QVERIFY(TCssGruppeSettings::read(m_host->paths().optdir).fraFil);
-        // A damaged file keeps the design place.
-        writeAll(TCssGruppeSettings::fileName(m_host->paths().optdir), "10\r\n20\r\nx\r\n");
-        QVERIFY(!TCssGruppeSettings::read(m_host->paths().optdir).fraFil);
+        QVERIFY(m_script.messages.isEmpty());
+    }
+
+    // A "css.txt" that cannot be written is reported when the browser closes.
+    void browserSettingsUnwritable()
+    {
+        TCssGruppeForm *g = m_css->gruppeboks();
+        g->show();
+        const QString fil = TCssGruppeSettings::fileName(m_host->paths().optdir);
+        QFile::remove(fil);
+        QVERIFY(QDir().mkpath(fil));  // a folder where the file should be
+        g->close();
+        QCOMPARE(m_script.messages.size(), 1);
+        QVERIFY2(m_script.messages.first().startsWith("Filen " + fil + " kunne ikke gemmes:"),
+                 qPrintable(m_script.messages.first()));
+    }
+
+    // The class name goes into the selector only when CSS can hold it.
+    void classNameIsChecked()
+    {
+        Twinform *w = open("*.css");
+        TCssBoksForm *b = m_css->cssBoks();
+        b->show();
+        QLineEdit *navn = nullptr;
+        for (QLineEdit *e : b->findChildren<QLineEdit *>())
+            if (e->toolTip() == "Selector der også anvendes i attribut class=\"\"")
+                navn = e;
+        QVERIFY(navn);
+        QCheckBox *klasse = nullptr;
+        for (QCheckBox *c : b->findChildren<QCheckBox *>())
+            if (c->text() == "Medtag class-name")
+                klasse = c;
+        QVERIFY(klasse);
+        klasse->click();
+        navn->selectAll();
+        QTest::keyClicks(navn, "min boks");
+        b->knap("Udskriv valgte")->click();
+        QCOMPARE(m_script.messages, QStringList{"\"min boks\" kan ikke bruges som class-navn i CSS. Brug bogstaver, tal, "
+                                                "- og _ uden mellemrum, og begynd ikke med et tal."});
+        QCOMPARE(w->text().Text(), QString());
+        navn->selectAll();
+        QTest::keyClicks(navn, "min-boks");
+        b->knap("Udskriv valgte")->click();
+        QVERIFY(w->text().Text().startsWith(".min-boks{\r\nbox-shadow:"));
+        QCOMPARE(m_script.messages.size(), 1);
+    }
+
+    // "column-span" writes "all" or nothing: its field cannot be edited.
+    void columnSpanFieldIsReadOnly()
+    {
+        TCssBoksForm *b = m_css->cssBoks();
+        QLineEdit *span = nullptr;
+        for (QLineEdit *e : b->tabs()->widget(3)->findChildren<QLineEdit *>())
+            if (e->accessibleName() == "column-span")
+                span = e;
+        QVERIFY(span);
+        QCOMPARE(span->text(), QString("all"));
+        QVERIFY(span->isReadOnly());
     }
 };
 

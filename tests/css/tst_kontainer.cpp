@@ -200,6 +200,35 @@ private slots:
         QCOMPARE(s[9].hint, QString("Sølv grå"));
         QCOMPARE(CssFarve::tekst(s.back().color), QString("#FF00FF"));
     }
+
+    // A class selector holds the name as typed, or the name is refused.
+    void klassenavne_data()
+    {
+        QTest::addColumn<QString>("navn");
+        QTest::addColumn<bool>("gyldigt");
+        QTest::newRow("the default") << "kontainer" << true;
+        QTest::newRow("hyphen and underscore") << "min-boks_2" << true;
+        QTest::newRow("Danish letters") << "bl\u00e5_b\u00e6r" << true;
+        QTest::newRow("leading underscore") << "_skjult" << true;
+        QTest::newRow("leading hyphen and letter") << "-boks" << true;
+        QTest::newRow("two hyphens") << "--boks" << true;
+        QTest::newRow("a blank") << "min boks" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("leading digit") << "2boks" << false;
+        QTest::newRow("hyphen and digit") << "-2boks" << false;
+        QTest::newRow("lone hyphen") << "-" << false;
+        QTest::newRow("a dot") << "boks.ny" << false;
+        QTest::newRow("a brace") << "boks{" << false;
+        QTest::newRow("a hash") << "boks#1" << false;
+        QTest::newRow("a colon") << "a:hover" << false;
+        QTest::newRow("a tab") << "boks\t" << false;
+    }
+    void klassenavne()
+    {
+        QFETCH(QString, navn);
+        QFETCH(bool, gyldigt);
+        QCOMPARE(CssKontainer::gyldigtKlassenavn(navn), gyldigt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKontainer)

@@ -172,14 +172,19 @@ private slots:
         QCOMPARE(lines.mid(2), (QStringList{"1", "1", "4", "2", "0"}));
     }
 
+    // Without a document the table box's commands wait as the list box's
+    // do, and nothing is shown.
     void noDocument()
     {
         m_host->commands()->updateAll();
-        QVERIFY(!command("AudskrivListe")->isEnabled());
-        QVERIFY(!command("ARedskaber")->isEnabled());
+        for (const char *name : {"AudskrivListe", "AudskrivOptgroup", "AudskrivListeCSS", "AudskrivTabel",
+                                 "AudskrivTabelCSS", "ARedskaber"})
+            QVERIFY2(!command(name)->isEnabled(), name);
         command("AudskrivTabel")->trigger();
         command("AudskrivTabelCSS")->trigger();
-        QCOMPARE(m_script.messages, QStringList(2, QStringLiteral("Der er ikke åbnet noget dokument.")));
+        m_gen->udskrivTabel();
+        m_gen->udskrivListe();
+        QCOMPARE(m_script.messages, QStringList());
     }
 
     void switchesWithBookAndBars()
