@@ -150,6 +150,13 @@ Topenfilform *TFilboksKommandoer::filboks()
             *filnavn = w->Filnavn;
         return w != nullptr;
     };
+    // The upload is FTP's command; the box only names the file for it.
+    v.uploadFil = [this](const QString &path) {
+        if (QAction *a = m_host->commands()->action(QStringLiteral("AFtpUploadFil"))) {
+            a->setData(path);
+            a->trigger();
+        }
+    };
     v.udskrivFilnavn = [this](const QString &name) {
         Twinform *w = m_host->activeWin();
         if (!w)

@@ -110,7 +110,8 @@ void Topenfilform::byg()
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *kontekst = new QMenu(this);
     const char *const punkter[] = {"Kopier", "Klip", "Sæt ind", "", "Slet", "Omdøb", "Slet permanent", "",
-                                   "Marker alt", "Marker ingen", "Inverter", "", "Tøm papirkurv"};
+                                   "Marker alt", "Marker ingen", "Inverter", "", "Tøm papirkurv", "",
+                                   "Upload fil til server"};
     for (const char *p : punkter)
         *p ? (void)kontekst->addAction(handling(QString::fromUtf8(p))) : (void)kontekst->addSeparator();
     connect(m_liste, &QWidget::customContextMenuRequested, this, [this, kontekst](const QPoint &p) {
@@ -187,7 +188,8 @@ QWidget *Topenfilform::bygFunktioner()
         lay->addWidget(g);
     };
     auto h = [this](const char *c) { return handling(QString::fromUtf8(c)); };
-    gruppe(QStringLiteral("Funktioner"), {h("Udskriv filnavn"), h("Kør i program"), h("Vis billede")});
+    gruppe(QStringLiteral("Funktioner"),
+           {h("Udskriv filnavn"), h("Kør i program"), h("Vis billede"), h("Upload fil til server")});
     gruppe(QStringLiteral("Filboks funktioner"),
            {h("Kopier"), h("Klip"), h("Sæt ind"), h("Slet"), h("Omdøb"), h("Slet permanent"), h("Marker alt"),
             h("Marker ingen"), h("Inverter"), h("Ny mappe"), h("Ny tekstfil"), h("Filtype information")});
@@ -280,6 +282,10 @@ void Topenfilform::bygHandlinger()
             m_vaert.koerIProgram(funk->Filnavn);
     });
     add(QStringLiteral("Vis billede"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { visBillede(); });
+    add(QStringLiteral("Upload fil til server"), {}, [this] {
+        if (m_vaert.uploadFil && QFileInfo(funk->Filnavn).isFile())
+            m_vaert.uploadFil(funk->Filnavn);
+    }, QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"));
     add(QStringLiteral("Åben funktion"), {}, [this] { aabenFunktion(); });
     add(QStringLiteral("Gem funktion"), {}, [this] { gemFunktion(); }, QStringLiteral("Aktiver gem dokument funktion"));
     add(QStringLiteral("Udskriv filnavn"), {}, [this] {

@@ -33,6 +33,8 @@ struct TFilboksVaert {
     // The active document's file name ("" when untitled, null when none is open).
     std::function<bool(QString *filnavn)> aktivtDokument;
     std::function<void(const QString &name)> udskrivFilnavn;
+    // "Upload fil til server" with the current connection (unset: no FTP upload).
+    std::function<void(const QString &path)> uploadFil;
     std::function<QStringList()> senesteMapper;
     std::function<void(const QString &folder)> indsaetSenesteMappe;
     // The ticked file types as name and pattern, for "Ny tekstfil".

@@ -29,6 +29,16 @@ TFtpKommandoer::TFtpKommandoer(TProgramHost *host, QObject *parent)
            [this] { uploadDocument(m_host->activeWin()); },
            [this] { return m_host->activeWin() != nullptr && !busy(); },
            QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"));
+    // The file box's "Upload fil til server": the box puts its current file
+    // in the command's data and triggers it.
+    r->add(QStringLiteral("AFtpUploadFil"), QStringLiteral("Upload fil til server"), {},
+           [this] {
+               QAction *fil = m_host->commands()->action(QStringLiteral("AFtpUploadFil"));
+               const QString path = fil->data().toString();
+               fil->setData(QVariant());
+               uploadFile(path);
+           },
+           [this] { return !busy(); }, QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"));
     r->add(QStringLiteral("AFtpEgenskaber"), QStringLiteral("Sæt ftp egenskaber"), {}, [this] { saetEgenskaber(); });
     host->addShutdownStep(TShutdownStep::FtpSettings, [this] { gemEgenskaber(); });
 

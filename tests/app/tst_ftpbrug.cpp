@@ -8,6 +8,8 @@
 #include "core/commandregistry.h"
 #include "core/docarea.h"
 #include "core/winform.h"
+#include "filebox/filbokskommandoer.h"
+#include "filebox/openfilform.h"
 #include "ftp/ftpbar.h"
 #include "ftp/ftpegenskaberform.h"
 #include "ftp/ftpklient.h"
@@ -19,7 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
@@ -129,6 +134,8 @@ private slots:
     void uploadOnSaveWithCtrlS();
     void barUploadThenCancel();
     void quittingAsksWhileUploading();
+    void fileboxUploadsTheSelectedFile_data();
+    void fileboxUploadsTheSelectedFile();
 };
 
 void TestFtpBrug::initTestCase()
@@ -219,6 +226,71 @@ void TestFtpBrug::quittingAsksWhileUploading()
     QTRY_VERIFY(!p.main->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!p.ftp->busy(), 10000);
     QVERIFY(p.script.messages.isEmpty());  // the cancel the user chose is no failure
+}
+
+void TestFtpBrug::fileboxUploadsTheSelectedFile_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("funktionsknap") << false;
+    QTest::newRow("kontekstmenu") << true;
+}
+
+void TestFtpBrug::fileboxUploadsTheSelectedFile()
+{
+    QFETCH(bool, contextMenu);
+    FtpServer server;
+    QVERIFY(server.start(true));
+    Program p;
+    // The connection set from the main menu's command, with no document open.
+    fillBoxWhenShown(server.port(), false);
+    p.main->commands()->action(QStringLiteral("AFtpEgenskaber"))->trigger();
+    QVERIFY(p.ftp->forbindelse().komplet());
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    writeAll(p.root.file(QStringLiteral("billeder/logo.png")), png);
+    writeAll(p.root.file(QStringLiteral("billeder/andet.png")), "andet");
+    auto *fb = p.main->part<TFilboksKommandoer>();
+    fb->visSenesteMappe(p.root.file(QStringLiteral("billeder")));
+    Topenfilform *box = fb->filboks();
+    QTRY_VERIFY(box->isVisible());
+    TFilListe *list = box->liste();
+    QTreeWidgetItem *item = nullptr;
+    QTRY_VERIFY((item = [&]() -> QTreeWidgetItem * {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0).contains(QStringLiteral("logo")))
+                return list->topLevelItem(i);
+        return nullptr;
+    }()) != nullptr);
+    const QPoint at = list->visualItemRect(item).center();
+    QAction *upload = box->handling(QStringLiteral("Upload fil til server"));
+    QVERIFY(upload);
+    if (contextMenu) {
+        // A right-button press, then the menu the release asks for.
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &ev);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QVERIFY(menu->actions().contains(upload));
+        QVERIFY(upload->isEnabled());
+        // Up from the top wraps to the last item, the upload.
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), upload);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QToolButton *knap = nullptr;
+        for (QToolButton *b : box->findChildren<QToolButton *>())
+            if (b->defaultAction() == upload)
+                knap = b;
+        QVERIFY(knap);
+        QTRY_VERIFY(knap->isVisible() && knap->isEnabled());
+        QTest::mouseClick(knap, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.root() + QStringLiteral("/logo.png")) && !p.ftp->busy(), 30000);
+    QCOMPARE(readAll(server.root() + QStringLiteral("/logo.png")), png);
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/andet.png")));
+    QCOMPARE(p.script.messages, QStringList{ftpUploaded()});  // no document open: a message says it
+    QVERIFY(p.main->statusText(5).startsWith(ftpUploaded()));
 }
 
 QTEST_MAIN(TestFtpBrug)
