@@ -9,6 +9,7 @@
 #include "core/winform.h"
 #include "generators/dokumentlinjer.h"
 #include "generators/kodelinjer.h"
+#include "generators/linkkommandoer.h"
 #include "generators/listeform.h"
 #include "generators/skemaform.h"
 #include "generators/snippetcatalogue.h"
@@ -36,6 +37,8 @@ TGeneratorKommandoer::TGeneratorKommandoer(TProgramHost *host, Tinfotag *taginf,
     registerCommands();
     host->addShutdownStep(TShutdownStep::TableGenerator, [this] { gemSkema(); });
     host->addShutdownStep(TShutdownStep::ListGenerator, [this] { gemListe(); });
+    // The link box brings its own command, writes and settings file.
+    new TLinkKommandoer(host, taginf, this);
 }
 
 TGeneratorKommandoer::~TGeneratorKommandoer() = default;
