@@ -23,8 +23,10 @@ namespace {
 const char *const kBarn = "TAGLUND_GENDAN_BARN";
 const char *const kTekst = "TAGLUND_GENDAN_TEKST";
 
-// What the main window does when the desktop or `kill` ends it: a fresh
-// copy of every modified document, the main settings, no questions, exit 0.
+// The recovery engine's share of the end a signal forces: a fresh copy of
+// every modified document, the main settings, exit 0. The whole program's
+// end, questions open and all, is tested over the real main window in
+// tests/app/tst_signalafslutning.cpp.
 void afslutUdefra(test::TestHost &host, TGendanner &gendanner)
 {
     gendanner.kopierAlleNu();
