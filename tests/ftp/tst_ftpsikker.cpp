@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +123,8 @@ private slots:
     void fingerprintAcceptedOnce_data();
     void fingerprintAcceptedOnce();
     void sftpWithKeyFile();
+    void sftpFolders_data();
+    void sftpFolders();
     void passiveIsTheNewDefault();
     void cancelKeepsTheOldFile();
     void refusedRenameKeepsTheTemporaryFile();
@@ -297,6 +300,40 @@ void TestFtpSikker::sftpWithKeyFile()
     const Outcome o = upload(c, file, AnyServer::ourForm(server.fingerprint()));
     QVERIFY2(o.result.ok(), qPrintable(o.result.besked));
     QCOMPARE(readAll(server.root() + QStringLiteral("/noegle.txt")), QByteArray("med nøgle\n"));
+}
+
+void TestFtpSikker::sftpFolders_data()
+{
+    QTest::addColumn<bool>("fromRoot");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fra login-mappen") << false << "www/sider" << "side.html";
+    QTest::newRow("fra roden") << true << "www/sider" << "side.html";
+    QTest::newRow("mellemrum og anførselstegn") << false << "mine \"sider\"" << "min side's \"kopi\".html";
+}
+
+void TestFtpSikker::sftpFolders()
+{
+    QFETCH(bool, fromRoot);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    if (!SftpServer::missing().isEmpty())
+        QSKIP(qPrintable(SftpServer::missing()));
+    AnyServer s;
+    s.protokol = TFtpProtokol::Sftp;
+    QVERIFY(s.start());
+    QVERIFY(QDir(s.root()).mkpath(folder));
+    QProcess::execute(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), s.sftp->user(), s.root()});
+    // The old page is there; it is replaced, not added to.
+    QVERIFY(s.sftp->place(folder + u'/' + name, "gammel"));
+    TFtpForbindelse c = s.connection();
+    c.mappe = fromRoot ? s.root() + u'/' + folder : folder;
+    const QString file = m_local.filePath(name);
+    writeAll(file, "<p>ny</p>\r\n");
+    const Outcome o = upload(c, file, s.accepted());
+    QVERIFY2(o.result.ok(), qPrintable(o.result.besked + u'\n' + o.lines.join(u'\n')));
+    QCOMPARE(readAll(s.root() + u'/' + folder + u'/' + name), QByteArray("<p>ny</p>\r\n"));
+    QCOMPARE(QDir(s.root() + u'/' + folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TestFtpSikker::passiveIsTheNewDefault()
