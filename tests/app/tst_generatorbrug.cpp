@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("table") << "*.html" << "Udskriv tabel" << 4;
         QTest::newRow("table css") << "*.html" << "Udskriv css (Skema)" << 7;
         QTest::newRow("list") << "*.html" << "Udskriv liste" << 3;
+        // Three line writes: start tag, the empty line, the end tag and back.
+        QTest::newRow("empty list") << "*.html" << "Udskriv liste (0)" << 4;
         QTest::newRow("option group") << "*.html" << "Udskriv optgroup" << 3;
         QTest::newRow("block snippet") << "*.html" << "<form></form>" << 5;
         QTest::newRow("css container") << "*.css" << "Udskriv valgte" << 5;
@@ -223,6 +225,7 @@ private slots:
 
         if (hvad.startsWith(QStringLiteral("Udskriv")) && pattern == u"*.html") {
             const bool liste = hvad.contains(QStringLiteral("liste")) || hvad.contains(QStringLiteral("optgroup"));
+            const bool optgroup = hvad.contains(QStringLiteral("optgroup"));
             QWidget *knap = f.bogKnap(w, TDokumentLinjer::Bokse, QStringLiteral("Html elementer"),
                                       liste ? QStringLiteral("Liste") : QStringLiteral("Skema"));
             QVERIFY(knap);
@@ -230,10 +233,10 @@ private slots:
             if (liste) {
                 TListeform *box = f.gen()->listeform();
                 QTRY_VERIFY(box->isVisible());
-                QLineEdit *felt = hvad == u"Udskriv liste" ? box->listeAntalEdit : box->listeOptgroupEdit;
+                QLineEdit *felt = optgroup ? box->listeOptgroupEdit : box->listeAntalEdit;
                 felt->selectAll();
-                QTest::keyClicks(felt, QStringLiteral("2"));
-                klik(hvad == u"Udskriv liste" ? box->udskrivListeKnap : box->udskrivOptgroupKnap);
+                QTest::keyClicks(felt, hvad.endsWith(QStringLiteral("(0)")) ? QStringLiteral("0") : QStringLiteral("2"));
+                klik(optgroup ? box->udskrivOptgroupKnap : box->udskrivListeKnap);
             } else {
                 TSkemaform *box = f.gen()->skemaform();
                 QTRY_VERIFY(box->isVisible());
