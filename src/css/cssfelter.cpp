@@ -65,7 +65,6 @@ TFarveFelt::TFarveFelt(QString *target, const QString &hint, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     m_edit = new QLineEdit(this);
     m_edit->setToolTip(hint);
-    m_edit->setMaxLength(16);
     visHeleTeksten(m_edit, QStringLiteral("#DDDDDD"));
     m_edit->setMaximumWidth(m_edit->minimumWidth());
     m_selector = new QComboBox(this);
