@@ -92,12 +92,23 @@ void TMainKommandoer::registerCommands()
 {
     auto *c = m_main->commands();
     auto docOpen = [this] { return m_main->activeWin() != nullptr; };
-    c->add(QStringLiteral("AFortryd"), QStringLiteral("Annuller"), QKeySequence::Undo, [] {
-        onFocusedText([](QLineEdit *l, QPlainTextEdit *p, QTextEdit *t) {
+    c->add(QStringLiteral("AFortryd"), QStringLiteral("Annuller"), QKeySequence::Undo, [this] {
+        bool felt = false;
+        onFocusedText([&felt](QLineEdit *l, QPlainTextEdit *p, QTextEdit *t) {
+            felt = true;
             if (l) l->undo();
             if (p) p->undo();
             if (t) t->undo();
         });
+        // A box's button keeps the keys after it wrote into the document:
+        // its write is what the user wants back.
+        if (!felt)
+            if (Twinform *w = m_main->activeWin()) {
+                if (auto *p = qobject_cast<QPlainTextEdit *>(w->editorWidget()))
+                    p->undo();
+                else if (auto *t = qobject_cast<QTextEdit *>(w->editorWidget()))
+                    t->undo();
+            }
     });
     c->add(QStringLiteral("AKlip"), QStringLiteral("Klip"), QKeySequence::Cut, [] {
         onFocusedText([](QLineEdit *l, QPlainTextEdit *p, QTextEdit *t) {

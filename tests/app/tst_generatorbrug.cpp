@@ -297,6 +297,26 @@ private slots:
         QCOMPARE(tekst(w), kFoer);
     }
 
+    // After a click on a box's write button the button keeps the keys; the
+    // next Ctrl+Z takes the write back out of the document.
+    void undoFromTheBoxAfterItsButton()
+    {
+        Fixture f;
+        Twinform *w = forbered(f, QStringLiteral("*.html"));
+        QTest::mouseClick(f.bogKnap(w, TDokumentLinjer::Bokse, QStringLiteral("Html elementer"), QStringLiteral("Skema")),
+                          Qt::LeftButton);
+        TSkemaform *box = f.gen()->skemaform();
+        QTRY_VERIFY(box->isVisible());
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        box->udskrivTabelKnap->setFocus();
+        klik(box->udskrivTabelKnap);
+        QVERIFY(tekst(w) != kFoer);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box->udskrivTabelKnap));
+        QTest::keyClick(box->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tekst(w), kFoer);
+    }
+
     // A table of more lines than a window writes in a blink asks first;
     // "Nej" writes nothing, "Ja" writes it with its progress in view, as
     // one undo step.
