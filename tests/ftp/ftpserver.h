@@ -78,27 +78,32 @@ public:
     {
         if (!m_dir.isValid())
             return false;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            m_port = freeLoopbackPort();
-            QStringList args = {ftpTestScript(QStringLiteral("ftpserver.py")), QStringLiteral("--port"),
-                                QString::number(m_port), QStringLiteral("--root"), m_dir.path(),
-                                QStringLiteral("--user"), user(), QStringLiteral("--password"), password(),
-                                QStringLiteral("--perm"), o.perm};
-            if (!o.certificate.isEmpty())
-                args << QStringLiteral("--cert") << o.certificate;
-            if (o.passiveOnly)
-                args << QStringLiteral("--passive-only");
-            if (o.readLimit > 0)
-                args << QStringLiteral("--read-limit") << QString::number(o.readLimit);
-            m_proc.setStandardOutputFile(QProcess::nullDevice());
-            m_proc.setStandardErrorFile(QProcess::nullDevice());
-            m_proc.start(QStringLiteral("/usr/bin/python3"), args);
-            if (!m_proc.waitForStarted(5000))
-                return false;
-            if (greets())
-                return true;
-            stop();
-        }
+        // The server binds a free port itself and prints it; a port picked
+        // here and handed over could be taken in between by another test's
+        // server or data connection, and this test would then talk to that.
+        QStringList args = {ftpTestScript(QStringLiteral("ftpserver.py")), QStringLiteral("--port"),
+                            QStringLiteral("0"), QStringLiteral("--root"), m_dir.path(),
+                            QStringLiteral("--user"), user(), QStringLiteral("--password"), password(),
+                            QStringLiteral("--perm"), o.perm};
+        if (!o.certificate.isEmpty())
+            args << QStringLiteral("--cert") << o.certificate;
+        if (o.passiveOnly)
+            args << QStringLiteral("--passive-only");
+        if (o.readLimit > 0)
+            args << QStringLiteral("--read-limit") << QString::number(o.readLimit);
+        m_proc.setStandardErrorFile(QProcess::nullDevice());
+        m_proc.start(QStringLiteral("/usr/bin/python3"), args);
+        if (!m_proc.waitForStarted(5000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!m_proc.canReadLine() && m_proc.state() == QProcess::Running && t.elapsed() < 10000)
+            m_proc.waitForReadyRead(200);
+        bool ok = false;
+        m_port = m_proc.canReadLine() ? m_proc.readLine().trimmed().toUShort(&ok) : 0;
+        if (ok && m_port != 0 && greets())
+            return true;
+        stop();
         return false;
     }
     void stop()
@@ -126,7 +131,7 @@ private:
             QTcpSocket s;
             s.connectToHost(QHostAddress::LocalHost, m_port);
             if (s.waitForConnected(500) && s.waitForReadyRead(2000) && s.readAll().startsWith("220"))
-                return true;
+                return m_proc.state() == QProcess::Running;
             QTest::qWait(100);
         }
         return false;

@@ -9,7 +9,7 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler, TLS_DTPHandler, 
 from pyftpdlib.servers import FTPServer
 
 p = argparse.ArgumentParser()
-p.add_argument("--port", type=int, required=True)
+p.add_argument("--port", type=int, default=0, help="0: a free port, printed once the server listens")
 p.add_argument("--root", required=True)
 p.add_argument("--user", required=True)
 p.add_argument("--password", required=True)
@@ -65,4 +65,7 @@ Handler.authorizer = authorizer
 Handler.banner = "Taglund test server ready."
 
 server = FTPServer(("127.0.0.1", a.port), Handler)
+# The port the server holds, for the test to connect to: a port picked by
+# the test and bound later could be taken by another process in between.
+print(server.socket.getsockname()[1], flush=True)
 server.serve_forever()
