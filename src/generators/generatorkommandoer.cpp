@@ -11,6 +11,7 @@
 #include "generators/kodelinjer.h"
 #include "generators/linkkommandoer.h"
 #include "generators/listeform.h"
+#include "generators/mediekommandoer.h"
 #include "generators/skemaform.h"
 #include "generators/snippetcatalogue.h"
 #include "html/infotag.h"
@@ -39,6 +40,8 @@ TGeneratorKommandoer::TGeneratorKommandoer(TProgramHost *host, Tinfotag *taginf,
     host->addShutdownStep(TShutdownStep::ListGenerator, [this] { gemListe(); });
     // The link box brings its own command, writes and settings file.
     new TLinkKommandoer(host, taginf, this);
+    // So does the media box.
+    new TMedieKommandoer(host, taginf, this);
 }
 
 TGeneratorKommandoer::~TGeneratorKommandoer() = default;
