@@ -157,6 +157,12 @@ Topenfilform *TFilboksKommandoer::filboks()
             a->trigger();
         }
     };
+    v.uploadMappe = [this](const QString &folder) {
+        if (QAction *a = m_host->commands()->action(QStringLiteral("AFtpUploadMappe"))) {
+            a->setData(folder);
+            a->trigger();
+        }
+    };
     v.udskrivFilnavn = [this](const QString &name) {
         Twinform *w = m_host->activeWin();
         if (!w)

@@ -111,7 +111,7 @@ void Topenfilform::byg()
     auto *kontekst = new QMenu(this);
     const char *const punkter[] = {"Kopier", "Klip", "Sæt ind", "", "Slet", "Omdøb", "Slet permanent", "",
                                    "Marker alt", "Marker ingen", "Inverter", "", "Tøm papirkurv", "",
-                                   "Upload fil til server"};
+                                   "Upload mappe til server", "Upload fil til server"};
     for (const char *p : punkter)
         *p ? (void)kontekst->addAction(handling(QString::fromUtf8(p))) : (void)kontekst->addSeparator();
     connect(m_liste, &QWidget::customContextMenuRequested, this, [this, kontekst](const QPoint &p) {
@@ -189,7 +189,8 @@ QWidget *Topenfilform::bygFunktioner()
     };
     auto h = [this](const char *c) { return handling(QString::fromUtf8(c)); };
     gruppe(QStringLiteral("Funktioner"),
-           {h("Udskriv filnavn"), h("Kør i program"), h("Vis billede"), h("Upload fil til server")});
+           {h("Udskriv filnavn"), h("Kør i program"), h("Vis billede"), h("Upload fil til server"),
+            h("Upload mappe til server")});
     gruppe(QStringLiteral("Filboks funktioner"),
            {h("Kopier"), h("Klip"), h("Sæt ind"), h("Slet"), h("Omdøb"), h("Slet permanent"), h("Marker alt"),
             h("Marker ingen"), h("Inverter"), h("Ny mappe"), h("Ny tekstfil"), h("Filtype information")});
@@ -286,6 +287,10 @@ void Topenfilform::bygHandlinger()
         if (m_vaert.uploadFil && QFileInfo(funk->Filnavn).isFile())
             m_vaert.uploadFil(funk->Filnavn);
     }, QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"));
+    add(QStringLiteral("Upload mappe til server"), {}, [this] {
+        if (m_vaert.uploadMappe && funk->IsSelectedDirectory())
+            m_vaert.uploadMappe(funk->Struktur2->rec(funk->Struktur2->selected()).mappe);
+    }, QStringLiteral("Upload mappens filer, der er ændret siden sidste upload, til FTP server"));
     add(QStringLiteral("Åben funktion"), {}, [this] { aabenFunktion(); });
     add(QStringLiteral("Gem funktion"), {}, [this] { gemFunktion(); }, QStringLiteral("Aktiver gem dokument funktion"));
     add(QStringLiteral("Udskriv filnavn"), {}, [this] {

@@ -626,6 +626,7 @@ void Topenfilform::opdaterHandlinger()
     set("Kør i program", fil);
     set("Vis billede", fil);
     set("Upload fil til server", fil && m_vaert.uploadFil && QFileInfo(funk->Filnavn).isFile());
+    set("Upload mappe til server", m_vaert.uploadMappe && funk->IsSelectedDirectory());
     set("Åben funktion", boxType == 1);
     const bool dokument = m_vaert.aktivtDokument && m_vaert.aktivtDokument(nullptr);
     set("Gem funktion", boxType == 0 && isVisible() && dokument);

@@ -35,6 +35,8 @@ struct TFilboksVaert {
     std::function<void(const QString &name)> udskrivFilnavn;
     // "Upload fil til server" with the current connection (unset: no FTP upload).
     std::function<void(const QString &path)> uploadFil;
+    // "Upload mappe til server": the selected folder's changed files.
+    std::function<void(const QString &folder)> uploadMappe;
     std::function<QStringList()> senesteMapper;
     std::function<void(const QString &folder)> indsaetSenesteMappe;
     // The ticked file types as name and pattern, for "Ny tekstfil".

@@ -46,6 +46,7 @@ struct Transfer {
     curl_off_t lastUp = -1;
     curl_off_t lastDown = -1;
     bool stalled = false;
+    bool opretMapper = false;  // missing server folders are made on the way down
     QByteArray listing;
 
     void say(const QString &line) const
@@ -374,10 +375,15 @@ TFtpResultat run(const TFtpForbindelse &c, const QString &localFile, Transfer &t
         }
         if (!c.passiv)
             curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
-        curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        // One CWD to the whole folder, except where missing folders are
+        // made: that goes down folder by folder, making each as needed.
+        curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD,
+                         long(t.opretMapper ? CURLFTPMETHOD_MULTICWD : CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
         curl_easy_setopt(e, CURLOPT_ACCEPTTIMEOUT_MS, 60000L);
     }
+    if (store && t.opretMapper)
+        curl_easy_setopt(e, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     if (store) {
         h.after = renameCommands(c, name);
         curl_easy_setopt(e, CURLOPT_POSTQUOTE, h.after);
@@ -438,13 +444,14 @@ TFtpResultat run(const TFtpForbindelse &c, const QString &localFile, Transfer &t
 
 TFtpResultat connectOnce(const TFtpForbindelse &c, const QString &localFile,
                          const std::function<void(const QString &)> &status, const std::atomic_bool *cancel,
-                         const QString &kendtAftryk)
+                         const QString &kendtAftryk, bool opretMapper = false)
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     Transfer t;
     t.status = &status;
     t.cancel = cancel;
+    t.opretMapper = opretMapper;
     TFtpIdentitet id;
     id.kendt = kendtAftryk;
     TFtpResultat r = run(c, localFile, t, id);
@@ -521,11 +528,11 @@ QString ftpMidlertidigtNavn(const QString &fileName)
 
 TFtpResultat ftpUpload(const TFtpForbindelse &c, const QString &localFile,
                        const std::function<void(const QString &)> &status, const std::atomic_bool *cancel,
-                       const QString &kendtAftryk)
+                       const QString &kendtAftryk, bool opretMapper)
 {
     if (localFile.isEmpty())
         return failure(TFtpFejl::Fil, QStringLiteral("Der er ingen fil at uploade."));
-    return connectOnce(c, localFile, status, cancel, kendtAftryk);
+    return connectOnce(c, localFile, status, cancel, kendtAftryk, opretMapper);
 }
 
 TFtpResultat ftpTest(const TFtpForbindelse &c, const std::function<void(const QString &)> &status,

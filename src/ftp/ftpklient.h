@@ -55,10 +55,12 @@ QString ftpMidlertidigtNavn(const QString &fileName);
 // progress report. Every status text (the client's notes, the commands sent
 // with the password masked, the server's replies, bytes sent) goes to
 // `status` in order; the last is always "Disconnected.". Blocks: run it off
-// the window thread.
+// the window thread. With `opretMapper` the server folder and the folders
+// above it are made when missing (a folder tree going up).
 TFtpResultat ftpUpload(const TFtpForbindelse &c, const QString &localFile,
                        const std::function<void(const QString &)> &status,
-                       const std::atomic_bool *cancel = nullptr, const QString &kendtAftryk = QString());
+                       const std::atomic_bool *cancel = nullptr, const QString &kendtAftryk = QString(),
+                       bool opretMapper = false);
 
 // Logs in, changes to the server folder and lists what it holds, storing
 // nothing. The names are in `fundet`.

@@ -39,10 +39,21 @@ TFtpKommandoer::TFtpKommandoer(TProgramHost *host, QObject *parent)
                uploadFile(path);
            },
            [this] { return !busy(); }, QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"));
+    // The file box's "Upload mappe til server", reached the same way.
+    r->add(QStringLiteral("AFtpUploadMappe"), QStringLiteral("Upload mappe til server"), {},
+           [this] {
+               QAction *mappe = m_host->commands()->action(QStringLiteral("AFtpUploadMappe"));
+               const QString folder = mappe->data().toString();
+               mappe->setData(QVariant());
+               uploadMappe(folder);
+           },
+           [this] { return !busy(); },
+           QStringLiteral("Upload mappens filer, der er ændret siden sidste upload, til FTP server"));
     r->add(QStringLiteral("AFtpEgenskaber"), QStringLiteral("Sæt ftp egenskaber"), {}, [this] { saetEgenskaber(); });
     host->addShutdownStep(TShutdownStep::FtpSettings, [this] { gemEgenskaber(); });
 
     connect(m_upload, &TFtpUpload::status, this, &TFtpKommandoer::onStatus);
+    connect(m_upload, &TFtpUpload::arrived, this, &TFtpKommandoer::onArrived);
     connect(m_upload, &TFtpUpload::finished, this, [this](const TFtpResultat &r) { onFinished(r); });
     if (QMainWindow *main = host->mainWindow())
         main->installEventFilter(this);
@@ -197,6 +208,7 @@ bool TFtpKommandoer::startJob(const TFtpForbindelse &c, const QString &path)
 {
     m_jobForbindelse = c;
     m_jobFile = path;
+    m_jobListe.clear();
     const QString known = kendtAftryk(c.serverNavn());
     const bool started = path.isEmpty() ? m_upload->startTest(c, known) : m_upload->start(c, path, known);
     if (started)
@@ -250,21 +262,26 @@ void TFtpKommandoer::onFinished(const TFtpResultat &r)
 {
     const bool noDocuments = m_host->documents()->windows().isEmpty();
     const bool test = m_jobFile.isEmpty();
+    const bool mappe = !m_jobListe.isEmpty();
     updateButtons();
     if (m_lukker) {
         m_lukker = false;  // a document may have kept the program open after all
         return;
     }
     if (r.fejl == TFtpFejl::Ukendt && !r.aftryk.isEmpty()) {
-        if (acceptIdentity(r) && startJob(m_jobForbindelse, m_jobFile))
+        if (acceptIdentity(r)
+            && (mappe ? startListe(m_jobForbindelse, m_jobListe.mid(m_jobOppe)) : startJob(m_jobForbindelse, m_jobFile)))
             return;
+        m_jobListe.clear();
         m_target = nullptr;
         m_host->setStatus(5, QStringLiteral("Serveren blev ikke godkendt; intet er uploaded."));
         return;
     }
     m_target = nullptr;
     QWidget *parent = test && m_box && m_box->isVisible() ? static_cast<QWidget *>(m_box) : m_host->mainWindow();
-    if (!r.ok()) {
+    if (mappe) {
+        mappeFaerdig(r, noDocuments);
+    } else if (!r.ok()) {
         m_host->setStatus(5, QStringLiteral("Upload mislykkedes: ") + r.besked.section(u'\r', 0, 0));
         ui::showError(parent, r.besked);
     } else if (test) {
@@ -288,6 +305,88 @@ void TFtpKommandoer::onFinished(const TFtpResultat &r)
         if (QFileInfo(next).isFile() && forbindelse().komplet())
             startJob(forbindelse(), next);
     }
+}
+
+void TFtpKommandoer::uploadMappe(const QString &folder)
+{
+    if (busy() || folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    QPointer<Twinform> guard(m_host->activeWin());
+    if (!askForSettings())
+        return;
+    const TFtpForbindelse c = forbindelse();
+    QString error;
+    m_register = TFtpSpejlRegister::read(m_host->paths().optdir, &error);
+    if (!error.isEmpty()) {
+        // Without the record every file counts as changed: all of them go up again.
+        ui::showError(m_host->mainWindow(), QStringLiteral("Filen %1 kunne ikke læses; alle mappens filer uploades.\r%2")
+                                                .arg(TFtpSpejlRegister::fileName(m_host->paths().optdir), error));
+    }
+    const QList<TFtpSpejlFil> filer = m_register.aendrede(c, folder);
+    if (filer.isEmpty()) {
+        m_host->setStatus(5, QStringLiteral("Ingen filer i %1 er ændret siden sidste upload.").arg(folder));
+        ui::showInfo(m_host->mainWindow(), QStringLiteral("Ingen filer i %1 er ændret siden sidste upload.").arg(folder));
+        return;
+    }
+    m_target = guard ? barOf(guard) : nullptr;
+    if (m_target && m_target->infoShown())
+        m_target->clearInfo();
+    m_jobMappe = folder;
+    m_jobAntal = int(filer.size());
+    m_registerFejl.clear();
+    startListe(c, filer);
+}
+
+bool TFtpKommandoer::startListe(const TFtpForbindelse &c, const QList<TFtpSpejlFil> &filer)
+{
+    m_jobForbindelse = c;
+    m_jobFile = filer.isEmpty() ? QString() : filer.first().lokal;
+    m_jobListe = filer;
+    m_jobOppe = 0;
+    const bool started = m_upload->startListe(c, filer, kendtAftryk(c.serverNavn()));
+    if (started) {
+        m_host->setStatus(5, QStringLiteral("Upload af mappe: %1 filer skal op").arg(filer.size()));
+        updateButtons();
+    } else {
+        m_jobListe.clear();
+    }
+    return started;
+}
+
+void TFtpKommandoer::onArrived(int index)
+{
+    if (index < 0 || index >= m_jobListe.size())
+        return;
+    m_jobOppe = index + 1;
+    m_register.uploaded(m_jobForbindelse, m_jobListe[index]);
+    QString error;
+    // Written at once, so a cancel or a crash later keeps what already arrived.
+    if (!m_register.write(m_host->paths().optdir, &error) && m_registerFejl.isEmpty())
+        m_registerFejl = error.isEmpty() ? QStringLiteral("Ukendt fejl") : error;
+    const int foer = m_jobAntal - int(m_jobListe.size());  // arrived before an accepted server's restart
+    m_host->setStatus(5, QStringLiteral("Upload af mappe: %1 af %2 filer er oppe (%3)")
+                             .arg(foer + m_jobOppe)
+                             .arg(m_jobAntal)
+                             .arg(m_jobListe[index].relativ));
+}
+
+void TFtpKommandoer::mappeFaerdig(const TFtpResultat &r, bool noDocuments)
+{
+    const int oppe = m_jobAntal - int(m_jobListe.size()) + m_jobOppe;
+    m_jobListe.clear();
+    if (!m_registerFejl.isEmpty())
+        ui::showError(m_host->mainWindow(), QStringLiteral("Filen %1 kunne ikke gemmes.\r%2")
+                                                .arg(TFtpSpejlRegister::fileName(m_host->paths().optdir), m_registerFejl));
+    if (!r.ok()) {
+        m_host->setStatus(5, QStringLiteral("Upload mislykkedes: ") + r.besked.section(u'\r', 0, 0));
+        ui::showError(m_host->mainWindow(),
+                      r.besked + QStringLiteral("\r%1 af %2 filer fra %3 nåede frem.").arg(oppe).arg(m_jobAntal).arg(m_jobMappe));
+        return;
+    }
+    const QString text = QStringLiteral("%1 filer fra %2 er uploaded til server.").arg(oppe).arg(m_jobMappe);
+    m_host->setStatus(5, text.chopped(1) + QStringLiteral(" kl. ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    if (noDocuments)
+        ui::showInfo(m_host->mainWindow(), text);
 }
 
 void TFtpKommandoer::documentSaved(Twinform *w)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/subsystem.h"
 #include "ftp/ftpforbindelse.h"
+#include "ftp/ftpspejl.h"
 
 #include <QHash>
 #include <QList>
@@ -36,6 +37,11 @@ public:
     // Uploads a file (the file box's current file) if it exists; the status
     // goes to the active document's information field.
     void uploadFile(const QString &path);
+    // The file box's "Upload mappe til server": every file below `folder`
+    // changed since its last upload goes to the same place below the
+    // connection's folder, sub-folders made as needed. "ftpspejl.txt"
+    // records each file the server confirmed, as it arrives.
+    void uploadMappe(const QString &folder);
     // "Sæt ftp egenskaber": the box modally; "Anvend" writes the settings file.
     bool saetEgenskaber();
     // Shows or hides the FTP bar of every open document window.
@@ -65,6 +71,9 @@ private:
     void uploadTo(const QString &path, Twinform *target);
     // Starts the job once more with the fingerprint the user accepted.
     bool startJob(const TFtpForbindelse &c, const QString &path);
+    bool startListe(const TFtpForbindelse &c, const QList<TFtpSpejlFil> &filer);
+    void onArrived(int index);
+    void mappeFaerdig(const TFtpResultat &r, bool noDocuments);
     QString kendtAftryk(const QString &server) const;
     bool acceptIdentity(const TFtpResultat &r);
     void onStatus(const QString &line);
@@ -81,6 +90,12 @@ private:
     // The running job, to be tried again once the user accepts the server.
     TFtpForbindelse m_jobForbindelse;
     QString m_jobFile;            // empty: a connection test
+    QList<TFtpSpejlFil> m_jobListe;  // a folder tree: the files still to go
+    QString m_jobMappe;
+    int m_jobAntal = 0;           // files the folder's upload began with
+    int m_jobOppe = 0;            // of those, confirmed by the server
+    TFtpSpejlRegister m_register;
+    QString m_registerFejl;       // the record could not be written
     QString m_pendingSave;        // saved while another upload ran: goes next
     QHash<QString, QString> m_acceptedOnce;  // server -> fingerprint, for this run
     bool m_lukker = false;        // the program is closing: a cancelled upload says nothing

@@ -26,7 +26,40 @@ bool TFtpUpload::startTest(const TFtpForbindelse &c, const QString &kendtAftryk)
     return run(c, QString(), kendtAftryk);
 }
 
-bool TFtpUpload::run(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk)
+bool TFtpUpload::startListe(const TFtpForbindelse &c, const QList<TFtpSpejlFil> &filer, const QString &kendtAftryk)
+{
+    return !filer.isEmpty() && run(c, filer.first().lokal, kendtAftryk, filer);
+}
+
+namespace {
+
+TFtpResultat uploadListe(const TFtpForbindelse &c, const QList<TFtpSpejlFil> &filer,
+                         const std::function<void(const QString &)> &say, const std::atomic_bool *cancel,
+                         const QString &kendtAftryk, const std::function<void(int)> &arrived)
+{
+    TFtpResultat r;
+    for (int i = 0; i < filer.size(); ++i) {
+        if (cancel->load()) {
+            r.fejl = TFtpFejl::Afbrudt;
+            r.besked = ftpFejltekst(TFtpFejl::Afbrudt) + u'.';
+            r.server = c.serverNavn();
+            return r;
+        }
+        say(QStringLiteral("Fil %1 af %2: %3").arg(i + 1).arg(filer.size()).arg(filer[i].relativ));
+        TFtpForbindelse here = c;
+        here.mappe = filer[i].servermappe;
+        r = ftpUpload(here, filer[i].lokal, say, cancel, kendtAftryk, true);
+        if (!r.ok())
+            return r;
+        arrived(i);
+    }
+    return r;
+}
+
+} // namespace
+
+bool TFtpUpload::run(const TFtpForbindelse &c, const QString &localFile, const QString &kendtAftryk,
+                     const QList<TFtpSpejlFil> &filer)
 {
     if (m_busy)
         return false;
@@ -36,12 +69,16 @@ bool TFtpUpload::run(const TFtpForbindelse &c, const QString &localFile, const Q
     m_cancel = false;
     m_file = localFile;
     emit started(localFile);
-    m_worker = std::thread([this, c, localFile, kendtAftryk] {
+    m_worker = std::thread([this, c, localFile, kendtAftryk, filer] {
         const auto say = [this](const QString &line) {
             QMetaObject::invokeMethod(this, [this, line] { emit status(line); }, Qt::QueuedConnection);
         };
-        const TFtpResultat r = localFile.isEmpty() ? ftpTest(c, say, &m_cancel, kendtAftryk)
-                                                   : ftpUpload(c, localFile, say, &m_cancel, kendtAftryk);
+        const auto done = [this](int i) {
+            QMetaObject::invokeMethod(this, [this, i] { emit arrived(i); }, Qt::QueuedConnection);
+        };
+        const TFtpResultat r = !filer.isEmpty()     ? uploadListe(c, filer, say, &m_cancel, kendtAftryk, done)
+                               : localFile.isEmpty() ? ftpTest(c, say, &m_cancel, kendtAftryk)
+                                                     : ftpUpload(c, localFile, say, &m_cancel, kendtAftryk);
         QMetaObject::invokeMethod(this, [this, r] { ended(r); }, Qt::QueuedConnection);
     });
     return true;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,6 +137,8 @@ private slots:
     void quittingAsksWhileUploading();
     void fileboxUploadsTheSelectedFile_data();
     void fileboxUploadsTheSelectedFile();
+    void fileboxUploadsTheSelectedFolder_data();
+    void fileboxUploadsTheSelectedFolder();
 };
 
 void TestFtpBrug::initTestCase()
@@ -291,6 +294,80 @@ void TestFtpBrug::fileboxUploadsTheSelectedFile()
     QVERIFY(!QFile::exists(server.root() + QStringLiteral("/andet.png")));
     QCOMPARE(p.script.messages, QStringList{ftpUploaded()});  // no document open: a message says it
     QVERIFY(p.main->statusText(5).startsWith(ftpUploaded()));
+}
+
+void TestFtpBrug::fileboxUploadsTheSelectedFolder_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("funktionsknap") << false;
+    QTest::newRow("kontekstmenu") << true;
+}
+
+void TestFtpBrug::fileboxUploadsTheSelectedFolder()
+{
+    QFETCH(bool, contextMenu);
+    FtpServer server;
+    QVERIFY(server.start(true));
+    Program p;
+    fillBoxWhenShown(server.port(), false);
+    p.main->commands()->action(QStringLiteral("AFtpEgenskaber"))->trigger();
+    QVERIFY(p.ftp->forbindelse().komplet());
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("index.html"), "<p>forside</p>\n"},
+        {QStringLiteral("billeder/logo.png"), png},
+        {QStringLiteral("billeder/ikoner/lille.png"), png + "lille"},
+    };
+    const QString site = p.root.file(QStringLiteral("web/site"));
+    for (const auto &[name, bytes] : files)
+        writeAll(site + u'/' + name, bytes);
+    writeAll(p.root.file(QStringLiteral("web/ved siden af.html")), "not in the folder");
+    auto *fb = p.main->part<TFilboksKommandoer>();
+    fb->visSenesteMappe(p.root.file(QStringLiteral("web")));
+    Topenfilform *box = fb->filboks();
+    QTRY_VERIFY(box->isVisible());
+    TFilListe *list = box->liste();
+    QTreeWidgetItem *item = nullptr;
+    QTRY_VERIFY((item = [&]() -> QTreeWidgetItem * {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0).contains(QStringLiteral("site")))
+                return list->topLevelItem(i);
+        return nullptr;
+    }()) != nullptr);
+    const QPoint at = list->visualItemRect(item).center();
+    QAction *upload = box->handling(QStringLiteral("Upload mappe til server"));
+    QVERIFY(upload);
+    if (contextMenu) {
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &ev);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QVERIFY(menu->actions().contains(upload));
+        QVERIFY(upload->isEnabled());
+        QVERIFY(!box->handling(QStringLiteral("Upload fil til server"))->isEnabled());  // a folder is no file
+        // Up from the top, as far as the folder's upload.
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != upload; ++i)
+            QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), upload);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QToolButton *knap = nullptr;
+        for (QToolButton *b : box->findChildren<QToolButton *>())
+            if (b->defaultAction() == upload)
+                knap = b;
+        QVERIFY(knap);
+        QTRY_VERIFY(knap->isVisible() && knap->isEnabled());
+        QTest::mouseClick(knap, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!p.script.messages.isEmpty() && !p.ftp->busy(), 30000);
+    const QString done = QStringLiteral("3 filer fra %1 er uploaded til server.").arg(QDir(site).absolutePath());
+    QCOMPARE(p.script.messages, QStringList{done});  // no document open: a message says it
+    for (const auto &[name, bytes] : files)
+        QCOMPARE(readAll(server.root() + u'/' + name), bytes);
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/ved siden af.html")));
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/site")));  // the folder's contents, not the folder
 }
 
 QTEST_MAIN(TestFtpBrug)
