@@ -300,8 +300,14 @@ private slots:
         QVERIFY(box);
         felt(box->kolonner[0].fil, QStringLiteral("lyd.wav"));
         QTest::mouseClick(box->udskrivKnap, Qt::LeftButton);
+        // The second write with Enter in the file field.
         f.vaelgFane(wa);
-        QTest::mouseClick(box->udskrivKnap, Qt::LeftButton);
+        box->activateWindow();
+        QApplication::setActiveWindow(box);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(box));
+        box->kolonner[0].fil->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box->kolonner[0].fil));
+        QTest::keyClick(box->kolonner[0].fil, Qt::Key_Return);
         QDir::setCurrent(foer);
         QVERIFY2(tekst(wb).contains(QStringLiteral("<source src=\"lyd.wav\" type=\"audio/UKENDT\">")), qPrintable(tekst(wb)));
         QVERIFY2(tekst(wa).contains(QStringLiteral("<source src=\"lyd.wav\" type=\"audio/wav\">")), qPrintable(tekst(wa)));
@@ -353,6 +359,17 @@ private slots:
             QVERIFY(TextFile::readLines(f.medieFil(), lines));
             QCOMPARE(lines, (QStringList{QString::number(plads.y()), QString::number(plads.x()), QStringLiteral("300"),
                                          QStringLiteral("30"), QStringLiteral("640"), QStringLiteral("720")}));
+        }
+        {
+            // A place on no screen gives the default place.
+            Fixture f;
+            test::writeAll(f.medieFil(), "-90000\r\n-90000\r\n");
+            Twinform *w = f.nyt();
+            f.vaelgFane(w);
+            Tmedieform *box = f.aabn(w);
+            QVERIFY(box);
+            QCOMPARE(box->pos(), QPoint(8, 8));
+            QCOMPARE(box->kolonner[0].bredde->text(), QStringLiteral("0"));
         }
     }
 };
