@@ -4,6 +4,7 @@
 #include "css/csspreview.h"
 #include "css/cssvaert.h"
 #include "ui/controls.h"
+#include "ui/genvejsbogstaver.h"
 #include "ui/questions.h"
 
 #include <QButtonGroup>
@@ -36,8 +37,11 @@ TCssBoksForm::TCssBoksForm(TCssVaert *vaert, QWidget *parent) : QDialog(parent, 
     bund->addStretch();
     addKnap(bund, QStringLiteral("Luk boksen"), QStringLiteral("Luk boksen"), [this] { close(); });
     top->addLayout(bund);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         m_hovedKnap[i] = knapPaaSide(m_tabs->widget(i), i == 0 ? QStringLiteral("Udskriv valgte") : QStringLiteral("Udskriv"));
+        // Each tab's fields by Alt and a letter; only the shown tab's letters are live.
+        ui::tildelGenvejsbogstaver(m_tabs->widget(i));
+    }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) {
         if (i >= 0 && i < 4 && m_hovedKnap[i])
             m_hovedKnap[i]->setDefault(true);

@@ -15,6 +15,7 @@
 #include "generators/listeform.h"
 #include "generators/skemaform.h"
 #include "support/testsupport.h"
+#include "ui/genvejsbogstaver.h"
 #include "ui/questions.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QMenu>
@@ -628,6 +630,47 @@ private slots:
         QTRY_VERIFY(!b->isVisible());
         QTRY_VERIFY(kommando->isEnabled());
         QCOMPARE(f.script.messages, QStringList());
+    }
+
+    // On every tab of "Css boksen" the keyboard reaches each field whose
+    // label has an Alt letter, and no two labels of a tab share one.
+    void cssBoxAltLetters()
+    {
+        Fixture f;
+        Twinform *c = f.nyt(QStringLiteral("*.css"));
+        f.vaelgFane(c);
+        f.vaelgMenu(QStringLiteral("CSS boksen"));
+        TCssBoksForm *b = f.css()->cssBoks();
+        QTRY_VERIFY(b->isVisible());
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        for (int t = 0; t < b->tabs()->count(); ++t) {
+            QTest::mouseClick(b->tabs()->tabBar(), Qt::LeftButton, {}, b->tabs()->tabBar()->tabRect(t).center());
+            QTRY_COMPARE(b->tabs()->currentIndex(), t);
+            QSet<QChar> seen;
+            int fields = 0;
+            QStringList without;
+            for (QLabel *l : b->tabs()->widget(t)->findChildren<QLabel *>()) {
+                if (!l->buddy() || !l->isVisible())
+                    continue;
+                ++fields;
+                if (ui::genvejsbogstav(l->text()).isNull())
+                    without << l->text();
+                const QChar letter = ui::genvejsbogstav(l->text());
+                if (letter.isNull())
+                    continue;
+                QVERIFY2(!seen.contains(letter), qPrintable(b->tabs()->tabText(t) + ": " + l->text()));
+                seen.insert(letter);
+                const Qt::Key key = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue())
+                                                     : Qt::Key(Qt::Key_A + (letter.unicode() - u'a'));
+                QTest::keyClick(b->windowHandle(), key, Qt::AltModifier);
+                QTRY_VERIFY2(l->buddy()->hasFocus(), qPrintable(b->tabs()->tabText(t) + ": " + l->text()));
+            }
+            QVERIFY2(seen.size() == fields,
+                     qPrintable(QStringLiteral("%1: %2 of %3 fields, not %4")
+                                    .arg(b->tabs()->tabText(t)).arg(seen.size()).arg(fields).arg(without.join(", "))));
+        }
+        b->close();
     }
 
     // "Css boksen" fits over the main window at its first size: no tab
