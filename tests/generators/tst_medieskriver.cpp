@@ -4,13 +4,22 @@
 // video and img columns, "valgt" naming a file picked in the dialog),
 // optionally the document before (ind.txt) and the document after (ud.txt);
 // "|" marks the caret in both. The media files a case needs lie beside it.
-// Also the size fields, the URL form of picked files and the settings file.
+// Also the size fields, the URL form of picked files, the settings file, and
+// the box's information buttons and control names.
 #include "core/text/doctext.h"
+#include "generators/medieform.h"
 #include "generators/medieskriver.h"
 #include "html/infotag.h"
+#include "support/testhost.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFile>
 #include <QTextDocument>
 #include <QtTest>
@@ -264,6 +273,56 @@ private slots:
         QString error;
         QVERIFY(!gemMedieIndstillinger(dir.filePath(QStringLiteral("mangler/multimedie.txt")), {}, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The box's information buttons open the entries they stand beside;
+    // the element's own button follows the chosen element.
+    void informationsknapper()
+    {
+        test::TempRoot root;
+        test::TestHost host;
+        Tmedieform box(&host, &host);
+        QSet<QString> small;
+        for (QToolButton *b : box.findChildren<QToolButton *>()) {
+            QVERIFY(b->accessibleName().startsWith(QLatin1String("Information: ")));
+            host.helpCalls.clear();
+            b->click();
+            QCOMPARE(host.helpCalls,
+                     QStringList{QStringLiteral("Html5|") + b->accessibleName().mid(int(qstrlen("Information: ")))});
+            small << host.helpCalls.value(0).section(u'|', 1);
+        }
+        const QStringList entries{"audio", "video", "img", "section", "blockquote", "p", "div", "span", "pre", "src",
+                                  "controls", "autoplay", "loop", "muted", "preload", "width", "height", "poster", "alt",
+                                  "title"};
+        QCOMPARE(small, QSet<QString>(entries.cbegin(), entries.cend()));
+
+        const QList<QPair<int, QString>> elementer{{1, "video"}, {2, "img"}, {0, "audio"}};
+        for (const auto &[id, navn] : elementer) {
+            box.elementGroup->button(id)->click();
+            host.helpCalls.clear();
+            box.elementInfoKnap->click();
+            QCOMPARE(host.helpCalls, QStringList{QStringLiteral("Html5|") + navn});
+        }
+        for (QPushButton *b : box.findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("Information")) {
+                host.helpCalls.clear();
+                b->click();
+                QCOMPARE(host.helpCalls, QStringList{QStringLiteral("Information|Medie boksen")});
+            }
+    }
+
+    // Every control is known by its caption or, without one, a name.
+    void navngivneKontroller()
+    {
+        test::TempRoot root;
+        test::TestHost host;
+        Tmedieform box(&host, &host);
+        for (QAbstractButton *b : box.findChildren<QAbstractButton *>())
+            QVERIFY2(!b->text().isEmpty() || !b->accessibleName().isEmpty(), qPrintable(b->toolTip()));
+        for (QLineEdit *e : box.findChildren<QLineEdit *>())
+            QVERIFY(!e->accessibleName().isEmpty());
+        for (QListWidget *l : box.findChildren<QListWidget *>())
+            QCOMPARE(l->accessibleName(), QStringLiteral("Værdier"));
     }
 };
 
