@@ -62,6 +62,11 @@ if a.read_limit:
         read_limit = a.read_limit
     Handler.dtp_handler = Slow
 Handler.authorizer = authorizer
+# Passive data ports from below the range the system hands out for port 0,
+# which is where every test picks its servers' ports: a test probing a port
+# for its own server can then never reach another test's waiting data port
+# and take that upload's data connection.
+Handler.passive_ports = range(20000, 30000)
 Handler.banner = "Taglund test server ready."
 
 server = FTPServer(("127.0.0.1", a.port), Handler)
