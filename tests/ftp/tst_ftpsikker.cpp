@@ -131,6 +131,8 @@ private slots:
     void connectionTestListsAndStoresNothing_data();
     void connectionTestListsAndStoresNothing();
     void stalledTransferIsGivenUp();
+    void treeMakesItsFolders_data();
+    void treeMakesItsFolders();
 
 private:
     QTemporaryDir m_local;
@@ -476,6 +478,47 @@ void TestFtpSikker::stalledTransferIsGivenUp()
     QVERIFY2(took < 35000, qPrintable(QString::number(took)));
     QVERIFY(took >= 29000);
     QVERIFY(!o.lines.contains(ftpUploaded()));
+}
+
+void TestFtpSikker::treeMakesItsFolders_data()
+{
+    QTest::addColumn<TFtpProtokol>("protokol");
+    QTest::newRow("ftp") << TFtpProtokol::Ftp;
+    QTest::newRow("ftps") << TFtpProtokol::Ftps;
+    QTest::newRow("sftp") << TFtpProtokol::Sftp;
+}
+
+// A folder tree goes up below a server folder that does not exist yet:
+// every folder on the way is made, and each file arrives byte for byte.
+void TestFtpSikker::treeMakesItsFolders()
+{
+    QFETCH(TFtpProtokol, protokol);
+    AnyServer s;
+    s.protokol = protokol;
+    if (const QString why = s.skip(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(s.start());
+    const QString local = m_local.filePath(QStringLiteral("træ ") + QString::number(int(protokol)));
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("a.html"), "<p>a</p>\n"},
+        {QStringLiteral("nye sider/b.html"), "<p>b</p>\n"},
+        {QStringLiteral("nye sider/billeder/c.png"), pngBytes()},
+    };
+    for (const auto &[name, bytes] : files)
+        writeAll(local + u'/' + name, bytes);
+    const TFtpForbindelse c = s.connection(QStringLiteral("www/ny"));
+    const QList<TFtpSpejlFil> filer = TFtpSpejlRegister().aendrede(c, local);
+    QCOMPARE(filer.size(), 3);
+    TFtpUpload up;
+    QSignalSpy arrived(&up, &TFtpUpload::arrived);
+    QSignalSpy finished(&up, &TFtpUpload::finished);
+    QVERIFY(up.startListe(c, filer, s.accepted()));
+    QVERIFY(finished.wait(30000));
+    const TFtpResultat r = finished.first().first().value<TFtpResultat>();
+    QVERIFY2(r.ok(), qPrintable(r.besked));
+    QCOMPARE(arrived.size(), 3);
+    for (const auto &[name, bytes] : files)
+        QCOMPARE(readAll(s.root() + QStringLiteral("/www/ny/") + name), bytes);
 }
 
 QTEST_MAIN(TestFtpSikker)
