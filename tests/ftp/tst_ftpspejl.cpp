@@ -62,6 +62,7 @@ private slots:
     void recordWithBadLinesKeepsTheGoodOnes();
     void treeArrivesThenOnlyTheChangedFile();
     void cancelLeavesOnlyWhatArrivedInTheRecord();
+    void unknownServerAcceptedThenTheTreeGoesUp();
 };
 
 void TestFtpSpejl::serverFolder_data()
@@ -293,6 +294,43 @@ void TestFtpSpejl::cancelLeavesOnlyWhatArrivedInTheRecord()
     QVERIFY(!QFile::exists(server.root() + QStringLiteral("/c.html")));
     const TFtpSpejlRegister r = TFtpSpejlRegister::read(host.paths().optdir);
     QCOMPARE(relative(r.aendrede(cmd->forbindelse(), dir)), (QStringList{"b/stor.bin", "c.html"}));
+    ui::setScript(nullptr);
+}
+
+void TestFtpSpejl::unknownServerAcceptedThenTheTreeGoesUp()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("python3 with pyftpdlib is needed for the FTP tests");
+    QTemporaryDir certs;
+    const QString pem = certs.filePath(QStringLiteral("s.pem"));
+    QString fingerprint;
+    QVERIFY(makeCertificate(pem, &fingerprint));
+    FtpServer server;
+    FtpServer::Options o;
+    o.certificate = pem;
+    QVERIFY(server.start(o));
+    TempRoot root;
+    ui::Script script;
+    ui::setScript(&script);
+    TestHost host;
+    TFtpEgenskaber e;
+    e.forbindelse = forbindelse(QStringLiteral("/"), server.port());
+    e.forbindelse.protokol = TFtpProtokol::Ftps;
+    QVERIFY(e.write(host.paths().optdir));
+    auto *cmd = new TFtpKommandoer(&host, &host);
+    cmd->start();
+    const QString dir = root.file(QStringLiteral("site"));
+    writeAll(dir + QStringLiteral("/a.html"), "<p>a</p>\n");
+    writeAll(dir + QStringLiteral("/b/c.html"), "<p>c</p>\n");
+    // Trusted for this run only: the whole tree goes up after the question.
+    script.answers = {ui::Answer::Ja, ui::Answer::Nej};
+    cmd->uploadMappe(dir);
+    QTRY_VERIFY_WITH_TIMEOUT(!cmd->busy() && !script.messages.isEmpty(), 30000);
+    QCOMPARE(script.asked.size(), 2);
+    QVERIFY(script.asked[0].contains(QStringLiteral("SHA256:") + fingerprint));
+    QCOMPARE(script.messages, QStringList{QStringLiteral("2 filer fra %1 er uploaded til server.").arg(dir)});
+    QCOMPARE(readAll(server.root() + QStringLiteral("/b/c.html")), QByteArray("<p>c</p>\n"));
+    QCOMPARE(TFtpSpejlRegister::read(host.paths().optdir).size(), 2);
     ui::setScript(nullptr);
 }
 
