@@ -1,7 +1,7 @@
 // The generator and CSS boxes as a user drives them in the composed program:
 // the document bars' buttons, the main menu, keys typed into the boxes and
 // the editor, and documents switched by their tabs in between.
-#include "appstart.h"
+#include "generatorprogram.h"
 #include "app/mainform.h"
 #include "core/commandregistry.h"
 #include "core/docarea.h"
@@ -46,43 +46,10 @@ using namespace taglund;
 
 namespace {
 
-struct Fixture {
-    test::TempRoot root;
-    ui::Script script;
-    std::unique_ptr<Tmainform> main;
-
-    Fixture()
-    {
-        // The CSS lists the property browser shows.
-        test::installCss(root.path());
-        ui::setScript(&script);
-        main = std::make_unique<Tmainform>(QStringLiteral("/opt/taglund"), QStringList());
-        main->show();
-        test::waitForStartFiles(*main);
-        test::closeFilebox(*main);
-    }
-    ~Fixture()
-    {
-        main.reset();
-        ui::setScript(nullptr);
-    }
-    TDokumentOmraade *docs() const { return main->documents(); }
-    TGeneratorKommandoer *gen() const { return main->part<TGeneratorKommandoer>(); }
+struct Fixture : test::GeneratorProgram {
+    // The CSS lists the property browser shows.
+    Fixture() : GeneratorProgram([](const QString &root) { test::installCss(root); }) {}
     TCssKommandoer *css() const { return main->part<TCssKommandoer>(); }
-
-    Twinform *nyt(const QString &pattern) { return docs()->newFromType(pattern, false); }
-
-    // Clicks the document's tab, as a user switches documents.
-    void vaelgFane(Twinform *w)
-    {
-        QTabBar *tabs = docs()->tabStrip();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == w->CapNavn) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-                break;
-            }
-        QTRY_COMPARE(main->activeWin(), w);
-    }
 
     // A main-menu item, as chosen from its menu.
     QAction *menupunkt(const QString &caption) const
@@ -111,23 +78,6 @@ struct Fixture {
         main->commands()->updateAll();
         QVERIFY2(a->isEnabled(), qPrintable(caption));
         a->trigger();
-    }
-
-    // A button of the document's HTML bars ("Html-bogen"), its page chosen first.
-    QWidget *bogKnap(Twinform *w, TDokumentLinjer::Linje linje, const QString &page, const QString &caption)
-    {
-        TDokumentLinjer *l = gen()->linjer(w);
-        if (!l || !l->book())
-            return nullptr;
-        QTabWidget *book = l->book();
-        for (int i = 0; i < book->count(); ++i)
-            if (book->tabText(i) == page)
-                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(i).center());
-        QToolBar *bar = l->bar(linje);
-        for (QAction *a : bar->actions())
-            if (a->text() == caption || a->toolTip() == caption)
-                return bar->widgetForAction(a);
-        return nullptr;
     }
 };
 

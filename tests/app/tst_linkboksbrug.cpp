@@ -2,7 +2,7 @@
 // by the boxes bar's button, fields filled by mouse and keys, written by its
 // buttons into the active document between tab switches, undone with one
 // Ctrl+Z, and its settings file written at shutdown only when it was used.
-#include "appstart.h"
+#include "generatorprogram.h"
 #include "app/mainform.h"
 #include "core/docarea.h"
 #include "core/text/textfile.h"
@@ -32,68 +32,13 @@ using namespace taglund;
 
 namespace {
 
-struct Fixture {
-    test::TempRoot root;
-    ui::Script script;
-    std::unique_ptr<Tmainform> main;
-
-    Fixture()
-    {
-        ui::setScript(&script);
-        main = std::make_unique<Tmainform>(QStringLiteral("/opt/taglund"), QStringList());
-        main->show();
-        test::waitForStartFiles(*main);
-        test::closeFilebox(*main);
-    }
-    ~Fixture()
-    {
-        main.reset();
-        ui::setScript(nullptr);
-    }
-    TDokumentOmraade *docs() const { return main->documents(); }
-    TGeneratorKommandoer *gen() const { return main->part<TGeneratorKommandoer>(); }
-    Twinform *nyt() { return docs()->newFromType(QStringLiteral("*.html"), false); }
+struct Fixture : test::GeneratorProgram {
     QString linksFil() const { return main->paths().optdir + QStringLiteral("/links.txt"); }
-
-    void vaelgFane(Twinform *w)
-    {
-        QTabBar *tabs = docs()->tabStrip();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == w->CapNavn) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-                break;
-            }
-        QTRY_COMPARE(main->activeWin(), w);
-    }
-
-    // The boxes bar's "Links" in the document's "Html-bogen".
     QWidget *linksKnap(Twinform *w)
     {
-        TDokumentLinjer *l = gen()->linjer(w);
-        if (!l || !l->book())
-            return nullptr;
-        QTabWidget *book = l->book();
-        for (int i = 0; i < book->count(); ++i)
-            if (book->tabText(i) == QLatin1String("Html elementer"))
-                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(i).center());
-        QToolBar *bar = l->bar(TDokumentLinjer::Bokse);
-        for (QAction *a : bar->actions())
-            if (a->text() == QLatin1String("Links"))
-                return bar->widgetForAction(a);
-        return nullptr;
+        return bogKnap(w, TDokumentLinjer::Bokse, QStringLiteral("Html elementer"), QStringLiteral("Links"));
     }
-
-    TLinkform *aabn(Twinform *w)
-    {
-        QWidget *knap = linksKnap(w);
-        if (!knap)
-            return nullptr;
-        QTest::mouseClick(knap, Qt::LeftButton);
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<TLinkform *>(t); f && f->isVisible())
-                return f;
-        return nullptr;
-    }
+    TLinkform *aabn(Twinform *w) { return aabnBoks<TLinkform>(w, QStringLiteral("Links")); }
 };
 
 void skriv(Twinform *w, const QString &text)

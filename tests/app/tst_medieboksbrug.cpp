@@ -4,7 +4,7 @@
 // picker), written by "Udskriv" into the active document between tab
 // switches, undone with one Ctrl+Z, and "multimedie.txt" written at shutdown
 // only when the box was used.
-#include "appstart.h"
+#include "generatorprogram.h"
 #include "app/mainform.h"
 #include "core/docarea.h"
 #include "core/text/textfile.h"
@@ -42,76 +42,25 @@ struct Dialog {
     QStringList mapper;
 };
 
-struct Fixture {
-    test::TempRoot root;
-    ui::Script script;
-    std::unique_ptr<Tmainform> main;
+struct Fixture : test::GeneratorProgram {
     Tmedieform::FilVaelger foer = Tmedieform::filVaelger();
     Dialog dialog;
 
     Fixture()
     {
-        ui::setScript(&script);
         Tmedieform::filVaelger() = [this](QWidget *, const QString &title, const QString &folder) {
             dialog.titler << title;
             dialog.mapper << folder;
             return dialog.svar;
         };
-        main = std::make_unique<Tmainform>(QStringLiteral("/opt/taglund"), QStringList());
-        main->show();
-        test::waitForStartFiles(*main);
-        test::closeFilebox(*main);
     }
-    ~Fixture()
-    {
-        main.reset();
-        Tmedieform::filVaelger() = foer;
-        ui::setScript(nullptr);
-    }
-    TDokumentOmraade *docs() const { return main->documents(); }
-    TGeneratorKommandoer *gen() const { return main->part<TGeneratorKommandoer>(); }
-    Twinform *nyt() { return docs()->newFromType(QStringLiteral("*.html"), false); }
+    ~Fixture() { Tmedieform::filVaelger() = foer; }
     QString medieFil() const { return main->paths().optdir + QStringLiteral("/multimedie.txt"); }
-
-    void vaelgFane(Twinform *w)
-    {
-        QTabBar *tabs = docs()->tabStrip();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabData(i).toString() == w->CapNavn) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-                break;
-            }
-        QTRY_COMPARE(main->activeWin(), w);
-    }
-
-    // The boxes bar's "Medie" in the document's "Html-bogen".
     QWidget *medieKnap(Twinform *w)
     {
-        TDokumentLinjer *l = gen()->linjer(w);
-        if (!l || !l->book())
-            return nullptr;
-        QTabWidget *book = l->book();
-        for (int i = 0; i < book->count(); ++i)
-            if (book->tabText(i) == QLatin1String("Html elementer"))
-                QTest::mouseClick(book->tabBar(), Qt::LeftButton, {}, book->tabBar()->tabRect(i).center());
-        QToolBar *bar = l->bar(TDokumentLinjer::Bokse);
-        for (QAction *a : bar->actions())
-            if (a->text() == QLatin1String("Medie"))
-                return bar->widgetForAction(a);
-        return nullptr;
+        return bogKnap(w, TDokumentLinjer::Bokse, QStringLiteral("Html elementer"), QStringLiteral("Medie"));
     }
-
-    Tmedieform *aabn(Twinform *w)
-    {
-        QWidget *knap = medieKnap(w);
-        if (!knap)
-            return nullptr;
-        QTest::mouseClick(knap, Qt::LeftButton);
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<Tmedieform *>(t); f && f->isVisible())
-                return f;
-        return nullptr;
-    }
+    Tmedieform *aabn(Twinform *w) { return aabnBoks<Tmedieform>(w, QStringLiteral("Medie")); }
 };
 
 void fortryd(Twinform *w)
