@@ -12,7 +12,11 @@
 #include "support/testsupport.h"
 #include "ui/questions.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -93,5 +97,56 @@ struct GeneratorProgram {
         return nullptr;
     }
 };
+
+// Typed into the document's editor, Return between the lines.
+inline void skrivIDokument(Twinform *w, const QString &text)
+{
+    QWidget *e = w->editorWidget();
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(e, Qt::Key_Return);
+        QTest::keyClicks(e, lines[i]);
+    }
+}
+
+// A click at the end of the last line gives the document the keys; then Ctrl+Z.
+inline void fortrydIDokument(Twinform *w)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(w->editorWidget());
+    QVERIFY(area);
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {},
+                      QPoint(area->viewport()->width() - 4, area->viewport()->height() - 4));
+    if (QApplication::activeWindow() != w->window())
+        QApplication::setActiveWindow(w->window());
+    QTRY_COMPARE(QApplication::focusWidget(), w->editorWidget());
+    QTest::keyClick(w->editorWidget(), Qt::Key_Z, Qt::ControlModifier);
+}
+
+// The document's text with LF line ends.
+inline QString dokumentTekst(Twinform *w)
+{
+    return w->text().Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The document's text with its caret as "|" (a line break is one caret position).
+inline QString dokumentMedKursor(Twinform *w)
+{
+    return dokumentTekst(w).insert(w->text().SelStart(), u'|');
+}
+
+// A check box or radio button clicked on its box.
+inline void klikPaaBoks(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+// A field clicked, its text selected and replaced by typing.
+inline void udfyldFelt(QLineEdit *e, const QString &text)
+{
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
 
 } // namespace taglund::test

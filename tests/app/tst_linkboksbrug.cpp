@@ -41,52 +41,13 @@ struct Fixture : test::GeneratorProgram {
     TLinkform *aabn(Twinform *w) { return aabnBoks<TLinkform>(w, QStringLiteral("Links")); }
 };
 
-void skriv(Twinform *w, const QString &text)
-{
-    QWidget *e = w->editorWidget();
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            QTest::keyClick(e, Qt::Key_Return);
-        QTest::keyClicks(e, lines[i]);
-    }
-}
-
-void fortryd(Twinform *w)
-{
-    auto *area = qobject_cast<QAbstractScrollArea *>(w->editorWidget());
-    QVERIFY(area);
-    // A click at the end of the last line gives the document the keys.
-    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(area->viewport()->width() - 4, area->viewport()->height() - 4));
-    if (QApplication::activeWindow() != w->window())
-        QApplication::setActiveWindow(w->window());
-    QTRY_COMPARE(QApplication::focusWidget(), w->editorWidget());
-    QTest::keyClick(w->editorWidget(), Qt::Key_Z, Qt::ControlModifier);
-}
-
-QString tekst(Twinform *w)
-{
-    return w->text().Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The document's text with its caret as "|".
-QString medKursor(Twinform *w)
-{
-    // A line break is one caret position.
-    return tekst(w).insert(w->text().SelStart(), u'|');
-}
-
-void klikCheck(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-}
-
-void felt(QLineEdit *e, const QString &text)
-{
-    QTest::mouseClick(e, Qt::LeftButton);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
+// The shared helpers under this file's names.
+inline void fortryd(Twinform *w) { test::fortrydIDokument(w); }
+inline QString tekst(Twinform *w) { return test::dokumentTekst(w); }
+inline QString medKursor(Twinform *w) { return test::dokumentMedKursor(w); }
+inline void felt(QLineEdit *e, const QString &text) { test::udfyldFelt(e, text); }
+inline void skriv(Twinform *w, const QString &text) { test::skrivIDokument(w, text); }
+inline void klikCheck(QAbstractButton *b) { test::klikPaaBoks(b); }
 
 } // namespace
 
