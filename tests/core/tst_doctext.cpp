@@ -209,7 +209,7 @@ private slots:
             << QStringList{"a|c", "a|c", "a<br>|c"};
         QTest::addRow("empty document")
             << "" << QStringList{"i 0 one", "i 1 two", "s 0 first"}
-            << QStringList{"one", "one|two", "first|two"};
+            << QStringList{"one|", "one|two|", "first|two|"};
     }
     void oneStep()
     {
