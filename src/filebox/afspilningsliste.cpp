@@ -27,20 +27,21 @@ QString htmlTekst(const QString &s)
     return s.toHtmlEscaped();
 }
 
-QStringList head(int type, const QString &base)
+QStringList head(const QString &title, const QString &base)
 {
-    static const char *const titler[] = {"", "Filmliste", "Musikliste", "Billedliste"};
     return {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html>"), QStringLiteral("<head>"),
-            QStringLiteral("<title>") + QLatin1String(titler[type]) + QStringLiteral("</title>"),
+            QStringLiteral("<title>") + htmlTekst(title) + QStringLiteral("</title>"),
             QStringLiteral("<base href=\"") + urlDel(base, "/") + QStringLiteral("\">"), QString(), QStringLiteral("<script>")};
 }
 
-QStringList script(const QStringList &items)
+// `behold` names the characters left as they are: "/" for paths below the
+// base folder, nothing for bare file names.
+QStringList script(const QStringList &items, const QByteArray &behold = {})
 {
     QStringList l{QStringLiteral("function afspil(melodiNo,checkid){"), QStringLiteral("var eleSrc;"),
                   QStringLiteral("switch(melodiNo){")};
     for (int k = 0; k < items.size(); ++k)
-        l << QStringLiteral("case %1:").arg(k) << QStringLiteral("eleSrc=\"") + jsTekst(urlDel(items[k])) + QStringLiteral("\";")
+        l << QStringLiteral("case %1:").arg(k) << QStringLiteral("eleSrc=\"") + jsTekst(urlDel(items[k], behold)) + QStringLiteral("\";")
           << QStringLiteral("break;");
     l << QStringLiteral("}") << QStringLiteral("var ele=document.getElementById(\"afspiller\");")
       << QStringLiteral("ele.src=eleSrc;") << QStringLiteral("ele.autoplay=true;")
@@ -78,6 +79,28 @@ QStringList pictureSizes()
     return l;
 }
 
+// The list table: caption, columns, header and one row per entry with its
+// shown name and a button that plays (or shows) entry k.
+QStringList listeTabel(const QString &caption, const QStringList &shown, const QString &knap)
+{
+    QStringList l;
+    l << QStringLiteral("<table>") << QStringLiteral("<caption>") + htmlTekst(caption) + QStringLiteral("</caption>")
+      << QStringLiteral("<colgroup>") << QStringLiteral(" <col span=\"1\" style=\"background-color: #DDDDDD;\">")
+      << QStringLiteral(" <col span=\"1\" style=\"background-color: #FFFFFF;\">")
+      << QStringLiteral(" <col style=\"background-color: #FFFFFF;\">") << QStringLiteral("</colgroup>")
+      << QStringLiteral("<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>");
+    for (int k = 0; k < shown.size(); ++k) {
+        const QString id = QStringLiteral("melodi%1").arg(k);
+        l << QStringLiteral("<tr>")
+          << QStringLiteral(" <td><input type=\"radio\" name=\"aktuel\" id=\"") + id
+                 + (k == 0 ? QStringLiteral("\" disabled checked></td>") : QStringLiteral("\" disabled></td>"))
+          << QStringLiteral(" <td>") + htmlTekst(shown[k]) + QStringLiteral("</td>")
+          << QStringLiteral(" <td><button onclick=\"afspil(%1,'%2')\">%3</button></td>").arg(k).arg(id, knap)
+          << QStringLiteral("</tr>");
+    }
+    return l;
+}
+
 } // namespace
 
 QStringList afspilningsside(int type, const QString &base, const QStringList &items)
@@ -85,8 +108,9 @@ QStringList afspilningsside(int type, const QString &base, const QStringList &it
     if (type < 1 || type > 3)
         return {};
     const bool film = type == 1, music = type == 2, pictures = type == 3;
+    static const char *const titler[] = {"", "Filmliste", "Musikliste", "Billedliste"};
     const QString first = urlDel(items.value(0));
-    QStringList l = head(type, base);
+    QStringList l = head(QLatin1String(titler[type]), base);
     if (pictures)
         l << QStringLiteral("function setProcent(procent){") << QStringLiteral("procent=procent+\"%\";")
           << QStringLiteral("var ele=document.getElementById(\"afspiller\");") << QStringLiteral("ele.style.width=procent;")
@@ -102,23 +126,7 @@ QStringList afspilningsside(int type, const QString &base, const QStringList &it
           << QStringLiteral("<source src=\"") + first + QStringLiteral("\">") << QStringLiteral("</audio><br>") << QString();
     else
         l << pictureSizes();
-    static const char *const titler[] = {"", "Filmliste", "Musikliste", "Billedliste"};
-    l << QStringLiteral("<table>") << QStringLiteral("<caption>") + QLatin1String(titler[type]) + QStringLiteral("</caption>")
-      << QStringLiteral("<colgroup>") << QStringLiteral(" <col span=\"1\" style=\"background-color: #DDDDDD;\">")
-      << QStringLiteral(" <col span=\"1\" style=\"background-color: #FFFFFF;\">")
-      << QStringLiteral(" <col style=\"background-color: #FFFFFF;\">") << QStringLiteral("</colgroup>")
-      << QStringLiteral("<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>");
-    for (int k = 0; k < items.size(); ++k) {
-        const QString id = QStringLiteral("melodi%1").arg(k);
-        l << QStringLiteral("<tr>")
-          << QStringLiteral(" <td><input type=\"radio\" name=\"aktuel\" id=\"") + id
-                 + (k == 0 ? QStringLiteral("\" disabled checked></td>") : QStringLiteral("\" disabled></td>"))
-          << QStringLiteral(" <td>") + htmlTekst(items[k]) + QStringLiteral("</td>")
-          << QStringLiteral(" <td><button onclick=\"afspil(%1,'%2')\">%3</button></td>")
-                 .arg(k)
-                 .arg(id, pictures ? QStringLiteral("Vis") : QStringLiteral("Afspil"))
-          << QStringLiteral("</tr>");
-    }
+    l << listeTabel(QLatin1String(titler[type]), items, pictures ? QStringLiteral("Vis") : QStringLiteral("Afspil"));
     l << QStringLiteral("</table>");
     if (film)
         l << QStringLiteral("</div>") << QString();
@@ -129,6 +137,27 @@ QStringList afspilningsside(int type, const QString &base, const QStringList &it
           << QStringLiteral("<img id=\"afspiller\" style=\"margin: 16px 0px 0px 16px;\" src=\"") + first + QStringLiteral("\">")
           << QString();
     l << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return l;
+}
+
+} // namespace taglund
+
+namespace taglund {
+
+QStringList musikFilmSide(bool video, const QString &navn, const QString &base, const QStringList &urls,
+                          const QStringList &titler)
+{
+    if (urls.isEmpty())
+        return {};
+    QStringList l = head(navn, base);
+    l << script(urls, "/") << style(!video);
+    l << QStringLiteral("<body>") << QString();
+    l << (video ? QStringLiteral("<video controls id=\"afspiller\" style=\"width: auto;\">")
+                : QStringLiteral("<audio controls id=\"afspiller\" style=\"width: auto; height: 50px;\">"))
+      << QStringLiteral("<source src=\"") + urlDel(urls.first(), "/") + QStringLiteral("\">")
+      << (video ? QStringLiteral("</video><br>") : QStringLiteral("</audio><br>")) << QString();
+    l << listeTabel(navn, titler, QStringLiteral("Afspil"));
+    l << QStringLiteral("</table>") << QString() << QStringLiteral("</body>") << QStringLiteral("</html>");
     return l;
 }
 
