@@ -6,7 +6,7 @@ set -euo pipefail
 TAGLUND_PACKAGES=(
   cmake ninja-build g++ clang lld libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-translations-l10n
-  libcurl4-openssl-dev libssl-dev libgl-dev fonts-liberation2 libqt6svg6
+  libcurl4-openssl-dev libssl-dev libgl-dev fonts-liberation2 libqt6svg6 fonts-symbola unicode-data
 )
 TAGLUND_TEST_PACKAGES=(xvfb xauth pandoc tidy python3-pyftpdlib python3-openssl openssl openssh-server poppler-utils)
 

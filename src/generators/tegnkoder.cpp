@@ -3,6 +3,7 @@
 #include "html/infotag.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 
 namespace taglund {
 
@@ -19,6 +20,14 @@ const QList<TTegnSaetKnap> &tegnSaetKnapper()
         {QStringLiteral("S"), QStringLiteral("Skak og kort"), QStringLiteral("skak og kort.txt")},
     };
     return l;
+}
+
+QFont tegnListeSkrift()
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    QFont f(QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("Symbola"));
+    f.setPixelSize(16);
+    return f;
 }
 
 QString tegnSaetMappe(const QString &programDir)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,10 @@ struct TTegnSaetKnap {
     QString fil;
 };
 const QList<TTegnSaetKnap> &tegnSaetKnapper();
+
+// The character list's font, 16 pixels: Tahoma when installed, otherwise
+// Symbola, which has every shipped character.
+QFont tegnListeSkrift();
 
 // The folder the sets lie in: the program folder + "Dir/Unicode/".
 QString tegnSaetMappe(const QString &programDir);
