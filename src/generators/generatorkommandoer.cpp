@@ -12,6 +12,7 @@
 #include "generators/linkkommandoer.h"
 #include "generators/listeform.h"
 #include "generators/mediekommandoer.h"
+#include "generators/musikfilmkommandoer.h"
 #include "generators/skemaform.h"
 #include "generators/snippetcatalogue.h"
 #include "html/infotag.h"
@@ -42,6 +43,8 @@ TGeneratorKommandoer::TGeneratorKommandoer(TProgramHost *host, Tinfotag *taginf,
     new TLinkKommandoer(host, taginf, this);
     // So does the media box.
     new TMedieKommandoer(host, taginf, this);
+    // And the music-and-film box, from the main menu and tool panel.
+    new TMusikFilmKommandoer(host, this);
 }
 
 TGeneratorKommandoer::~TGeneratorKommandoer() = default;
