@@ -15,6 +15,7 @@
 #include "generators/musikfilmkommandoer.h"
 #include "generators/skemaform.h"
 #include "generators/snippetcatalogue.h"
+#include "generators/tegnkommandoer.h"
 #include "html/infotag.h"
 #include "ui/questions.h"
 
@@ -43,6 +44,8 @@ TGeneratorKommandoer::TGeneratorKommandoer(TProgramHost *host, Tinfotag *taginf,
     new TLinkKommandoer(host, taginf, this);
     // So does the media box.
     new TMedieKommandoer(host, taginf, this);
+    // And the character code box.
+    new TTegnKommandoer(host, taginf, this);
     // And the music-and-film box, from the main menu and tool panel.
     new TMusikFilmKommandoer(host, this);
 }

@@ -92,6 +92,23 @@ QString tegnTekst(const QStringList &linjer, int k, bool fontdefinition, bool me
     return out;
 }
 
+TTegnIndstillinger laesTegnIndstillinger(const QString &path)
+{
+    TTegnIndstillinger s;
+    SettingsReader r = SettingsReader::fromFile(path);
+    int v = 0;
+    if (r.number(v))
+        s.top = v;
+    if (r.number(v))
+        s.left = v;
+    return s;
+}
+
+bool gemTegnIndstillinger(const QString &path, const TTegnIndstillinger &s, QString *error)
+{
+    return SettingsWriter().number(s.top).number(s.left).save(path, error);
+}
+
 void skrivTegn(Tinfotag &writer, const QString &tekst, bool nyLinje)
 {
     if (nyLinje)

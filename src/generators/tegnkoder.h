@@ -45,6 +45,15 @@ QString tegnNumeriske(const QString &text);
 // set has no entry k.
 QString tegnTekst(const QStringList &linjer, int k, bool fontdefinition, bool mellemrum);
 
+// The settings file "tegnkoder.txt": the box's top and left. A missing file
+// gives the defaults; a damaged one keeps what was read before the bad line.
+struct TTegnIndstillinger {
+    int top = 8;
+    int left = 8;
+};
+TTegnIndstillinger laesTegnIndstillinger(const QString &path);
+bool gemTegnIndstillinger(const QString &path, const TTegnIndstillinger &s, QString *error = nullptr);
+
 // Writes the box's text at the writer's caret: with `nyLinje` as a line of
 // its own replacing the caret's line, the caret on the next line; otherwise
 // in place of the selection with the caret after it.

@@ -160,6 +160,50 @@ private slots:
         QCOMPARE(tegnSaetMappe(programDir), mappe);
     }
 
+    // "tegnkoder.txt": top, then left; what was read before a bad line stays.
+    void indstillinger_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");   // "-" for no file
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::newRow("missing") << QByteArray("-") << 8 << 8;
+        QTest::newRow("both") << QByteArray("120\r\n340\r\n") << 120 << 340;
+        QTest::newRow("negative kept") << QByteArray("-20\r\n5\r\n") << -20 << 5;
+        QTest::newRow("left missing") << QByteArray("77\r\n") << 77 << 8;
+        QTest::newRow("left damaged") << QByteArray("77\r\nvenstre\r\n") << 77 << 8;
+        QTest::newRow("top damaged stops there") << QByteArray("x\r\n99\r\n") << 8 << 8;
+        QTest::newRow("empty") << QByteArray() << 8 << 8;
+    }
+    void indstillinger()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tegnkoder.txt"));
+        if (bytes != "-")
+            test::writeAll(path, bytes);
+        const TTegnIndstillinger s = laesTegnIndstillinger(path);
+        QCOMPARE(s.top, top);
+        QCOMPARE(s.left, left);
+    }
+    void indstillingerGemt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tegnkoder.txt"));
+        QVERIFY(gemTegnIndstillinger(path, {215, 16}));
+        QCOMPARE(test::readAll(path), QByteArray("215\r\n16\r\n"));
+        const TTegnIndstillinger s = laesTegnIndstillinger(path);
+        QCOMPARE(s.top, 215);
+        QCOMPARE(s.left, 16);
+        // A folder in the file's place: not written, and said so.
+        const QString mappe = dir.filePath(QStringLiteral("mappe"));
+        QVERIFY(QDir().mkdir(mappe));
+        QString fejl;
+        QVERIFY(!gemTegnIndstillinger(mappe, {1, 2}, &fejl));
+        QVERIFY(!fejl.isEmpty());
+    }
+
     // Where the text lands; "|" marks the caret, "[...]" the selection.
     void skriv_data()
     {
