@@ -5,12 +5,17 @@
 // are made below a temporary base folder. Also the collecting of chosen
 // files, the base-folder messages, the removal of an entry and the settings
 // file with the user's own folders as defaults.
+#include "core/text/doctext.h"
+#include "core/text/paths.h"
 #include "generators/musikfilm.h"
+#include "html/checks.h"
+#include "html/infotag.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace taglund;
@@ -106,6 +111,40 @@ private slots:
         for (int i = 0; i < qMin(ud.size(), forventet.size()); ++i)
             QVERIFY2(ud[i] == forventet[i], qPrintable(QStringLiteral("line %1: %2 | expected %3").arg(i + 1).arg(ud[i], forventet[i])));
         QCOMPARE(ud.size(), forventet.size());
+    }
+
+    // Every golden page passes the program's own check: no end tag missing,
+    // none surplus, with the knowledge base the program ships.
+    void goldenPassesCodeCheck_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("mode");
+        const QDir dir(goldenDir());
+        for (const QString &n : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            QTest::newRow(qPrintable(n + QStringLiteral(" missing end tags"))) << dir.filePath(n) << int(kmSlutkoder);
+            QTest::newRow(qPrintable(n + QStringLiteral(" surplus end tags"))) << dir.filePath(n) << int(kmForMange);
+        }
+    }
+    void goldenPassesCodeCheck()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, mode);
+        const QString program = joinPath(QStringLiteral(TAGLUND_SOURCE_DIR), QStringLiteral("data/Program/"));
+        Tinfotag engine;
+        engine.setDirs(TKnowledgeDirs::fromProgramDir(program));
+        QString message;
+        QVERIFY2(engine.LoadKnowledge(&message), qPrintable(message));
+        QTextDocument doc;
+        TDocText text(&doc);
+        text.setText(readUtf8(folder + QStringLiteral("/side.html")).replace(u'\n', QStringLiteral("\r\n")));
+        engine.setEditor(&text);
+        QVERIFY(engine.ReadStructure());
+        const int found = engine.Kontrol(mode);
+        QStringList marked;
+        for (int id : engine.tree()->preOrder())
+            if (!engine.tree()->node(id).remark.isEmpty())
+                marked << engine.tree()->text(id);
+        QVERIFY2(found == 0, qPrintable(marked.join(u'\n')));
     }
 
     void tilfoej_data()
