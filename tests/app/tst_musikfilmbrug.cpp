@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -198,6 +199,103 @@ private slots:
         QTest::mouseClick(panelKnap, Qt::LeftButton);
         QTRY_VERIFY(f.vistBoks());
         QCOMPARE(f.vistBoks()->mappeFelt->text(), grund + u'/');
+    }
+
+    // Choosing "Video" with the mouse turns every caption, hint and dialog
+    // title to films, and the film base folder is its own.
+    void typeSkift_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("tekster");  // label, choose button, its hint, folder hint, help hint, titles
+        QTest::newRow("Audio") << 0
+                               << QStringList{"Musikmappe", "Vælg musik", "Vælg musik ud fra grundmappen",
+                                              "Vælg grundmappe for alt musik der skal med i afspilningslisten",
+                                              "Information om Audio-koden", "Vælg musikmappe",
+                                              "Vælg musik til afspilningslisten"};
+        QTest::newRow("Video") << 1
+                               << QStringList{"Filmmappe", "Vælg film", "Vælg film ud fra grundmappen",
+                                              "Vælg grundmappe for alle film der skal med i afspilningslisten",
+                                              "Information om Video-koden", "Vælg filmmappe",
+                                              "Vælg film til afspilningslisten"};
+    }
+    void typeSkift()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, tekster);
+        Fixture f;
+        const QString grund = f.root.file(QStringLiteral("medier"));
+        test::writeAll(grund + QStringLiteral("/a.mp4"), "x");
+        f.menuPunkt(QStringLiteral("Programelementer"), QStringLiteral("Html elementer"), QStringLiteral("Musik og film"))
+            ->trigger();
+        TMusikFilmForm *box = f.vistBoks();
+        QVERIFY(box);
+        // Away and back, so the captions follow every change.
+        test::klikPaaBoks(box->typeGroup->button(1 - type));
+        test::klikPaaBoks(box->typeGroup->button(type));
+        QCOMPARE(box->mappeEtiket->text(), tekster[0]);
+        QCOMPARE(box->mappeFelt->accessibleName(), tekster[0]);
+        QCOMPARE(box->vaelgKnap->text(), tekster[1]);
+        QCOMPARE(box->vaelgKnap->toolTip(), tekster[2]);
+        QCOMPARE(box->mappeKnap->toolTip(), tekster[3]);
+        QCOMPARE(box->elementKnap->toolTip(), tekster[4]);
+        f.mappeSvar = grund;
+        QTest::mouseClick(box->mappeKnap, Qt::LeftButton);
+        f.filerSvar = QStringList{grund + QStringLiteral("/a.mp4")};
+        QTest::mouseClick(box->vaelgKnap, Qt::LeftButton);
+        QCOMPARE(f.titler, (QStringList{tekster[5], tekster[6]}));
+        QCOMPARE(box->mappeFelt->text(), grund + u'/');
+        // The other type keeps its own folder.
+        test::klikPaaBoks(box->typeGroup->button(1 - type));
+        QVERIFY(box->mappeFelt->text() != grund + u'/');
+        QCOMPARE(box->urlListe->count(), 1);
+    }
+
+    // The messages of the box, each as an information box.
+    void beskeder()
+    {
+        Fixture f;
+        f.menuPunkt(QStringLiteral("Programelementer"), QStringLiteral("Html elementer"), QStringLiteral("Musik og film"))
+            ->trigger();
+        TMusikFilmForm *box = f.vistBoks();
+        QVERIFY(box);
+        f.mappeSvar = f.root.file(QStringLiteral("vaek"));
+        QVERIFY(QDir().mkpath(f.mappeSvar));
+        QTest::mouseClick(box->mappeKnap, Qt::LeftButton);
+        QVERIFY(QDir(f.mappeSvar).removeRecursively());
+        QTest::mouseClick(box->vaelgKnap, Qt::LeftButton);
+        QCOMPARE(f.script.messages, QStringList{QStringLiteral("Grundurlen blev ikke fundet!\rVælg mappe.")});
+        QCOMPARE(f.titler.size(), 1);  // no file dialog
+
+        // Removing with nothing chosen, then the chosen entry from both lists.
+        const QString grund = f.root.file(QStringLiteral("m"));
+        test::writeAll(grund + QStringLiteral("/a.mp3"), "x");
+        test::writeAll(grund + QStringLiteral("/b.mp3"), "x");
+        f.mappeSvar = grund;
+        QTest::mouseClick(box->mappeKnap, Qt::LeftButton);
+        f.filerSvar = QStringList{grund + QStringLiteral("/a.mp3"), grund + QStringLiteral("/b.mp3")};
+        QTest::mouseClick(box->vaelgKnap, Qt::LeftButton);
+        QCOMPARE(box->urlListe->count(), 2);
+        QAction *fjern = box->titelListe->actions().value(0);
+        QVERIFY(fjern);
+        QCOMPARE(fjern->text(), QStringLiteral("Fjern aktuelle musikstykke"));
+        box->urlListe->setCurrentRow(-1);
+        fjern->trigger();
+        QCOMPARE(f.script.messages.value(1), QStringLiteral("Der er ikke valgt et element i listen!"));
+        QTest::mouseClick(box->titelListe->viewport(), Qt::LeftButton, {},
+                          box->titelListe->visualItemRect(box->titelListe->item(0)).center());
+        QCOMPARE(box->urlListe->currentRow(), 0);
+        fjern->trigger();
+        QCOMPARE(box->urlListe->count(), 1);
+        QCOMPARE(box->urlListe->item(0)->text(), QStringLiteral("b.mp3"));
+        QCOMPARE(box->titelListe->item(0)->text(), QStringLiteral("b"));
+
+        // "Opret ny liste" empties both lists and names the list again.
+        QTest::mouseClick(box->nyListeKnap, Qt::LeftButton);
+        QCOMPARE(box->urlListe->count(), 0);
+        QCOMPARE(box->titelListe->count(), 0);
+        QCOMPARE(box->navnFelt->text(), QStringLiteral("Afspilningsliste"));
+        QTest::mouseClick(box->navnFelt, Qt::LeftButton);
+        QCOMPARE(box->navnFelt->text(), QString());
     }
 
     // An empty list writes no page and opens no document.
