@@ -115,7 +115,7 @@ class TestTegnkoderBrug : public QObject {
     Q_OBJECT
 private slots:
     // Set "ß", alpha chosen, both check boxes ticked: the span with alpha
-    // and a non-breaking space at the caret, one undo step; the other
+    // and a non-breaking space in place of the selection, one undo step; the other
     // document untouched.
     void alfaMedFontOgMellemrum()
     {
@@ -123,10 +123,13 @@ private slots:
         Twinform *w = f.nyt();
         Twinform *anden = f.nyt();
         f.vaelgFane(w);
-        test::skrivIDokument(w, QStringLiteral("<p>Vinkel  grader</p>"));
+        test::skrivIDokument(w, QStringLiteral("<p>Vinkel XX grader</p>"));
         QTest::keyClick(w->editorWidget(), Qt::Key_Home);
         for (int i = 0; i < 10; ++i)
             QTest::keyClick(w->editorWidget(), Qt::Key_Right);
+        // "XX" selected: the write replaces it.
+        QTest::keyClick(w->editorWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(w->editorWidget(), Qt::Key_Right, Qt::ShiftModifier);
         const QString foer = tekst(w);
 
         Ttegnform *box = f.aabn(w);
@@ -164,7 +167,8 @@ private slots:
     }
 
     // Unticking "Med fontdefinition" rebuilds the text at once; "Flyt kursor
-    // til ny linje" replaces the caret's line and leaves the caret below.
+    // til ny linje" replaces the caret's line and leaves the caret below, as
+    // one undo step.
     void nyLinjeUdenFont()
     {
         Fixture f;
@@ -183,6 +187,8 @@ private slots:
         klik(box->nyLinjeCheck);
         QTest::mouseClick(box->udskrivKnap, Qt::LeftButton);
         QCOMPARE(medKursor(w), QStringLiteral("a\n&copy;\n|\nb"));
+        fortryd(w);
+        QCOMPARE(tekst(w), QStringLiteral("a\ngammel\nb"));
     }
 
     // A set button whose file is missing leaves the list and the text.
@@ -201,6 +207,31 @@ private slots:
         QCOMPARE(box->liste->count(), antal);
         QCOMPARE(box->liste->item(1)->text(), QStringLiteral("①"));
         QCOMPARE(box->tekstFelt->toPlainText(), QStringLiteral("&#9312;"));
+    }
+
+    // The box's "Udskift" and "Annuller" convert the angle brackets of the
+    // active document's selection and back; with nothing selected they say so.
+    void udskiftOgAnnuller()
+    {
+        Fixture f;
+        Twinform *w = f.nyt();
+        f.vaelgFane(w);
+        test::skrivIDokument(w, QStringLiteral("<b>fed</b>"));
+        Ttegnform *box = f.aabn(w);
+        QVERIFY(box);
+        QCOMPARE(box->udskiftKnap->text(), QStringLiteral("Udskift"));
+        QCOMPARE(box->annullerKnap->text(), QStringLiteral("Annuller"));
+        f.vaelgFane(w);
+        QTest::keyClick(w->editorWidget(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::mouseClick(box->udskiftKnap, Qt::LeftButton);
+        QCOMPARE(tekst(w), QStringLiteral("&lt;b&gt;fed&lt;/b&gt;"));
+        QTest::mouseClick(box->annullerKnap, Qt::LeftButton);
+        QCOMPARE(tekst(w), QStringLiteral("<b>fed</b>"));
+        QCOMPARE(f.script.messages, QStringList());
+        QTest::keyClick(w->editorWidget(), Qt::Key_End);
+        QTest::mouseClick(box->udskiftKnap, Qt::LeftButton);
+        QCOMPARE(tekst(w), QStringLiteral("<b>fed</b>"));
+        QCOMPARE(f.script.messages.size(), 1);
     }
 
     // With no document "Udskriv tegn" says so and writes nothing.
