@@ -298,7 +298,8 @@ private slots:
         QCOMPARE(box->navnFelt->text(), QString());
     }
 
-    // An empty list writes no page and opens no document.
+    // An empty list writes no page and opens no document; a settings file
+    // that cannot be written is reported when the box closes.
     void tomListe()
     {
         Fixture f;
@@ -312,6 +313,14 @@ private slots:
         QTest::mouseClick(box->udskrivKnap, Qt::LeftButton);
         QCOMPARE(f.script.messages, QStringList{QStringLiteral("Vælg filer til afspilning!")});
         QCOMPARE(f.docs()->windows().size(), antal);
+
+        // A settings file that cannot be written is said, with its path.
+        const QString fil = f.main->paths().optdir + QStringLiteral("/musikFilm.txt");
+        QVERIFY(QDir().mkpath(fil));
+        box->close();
+        QCOMPARE(f.script.messages.size(), 2);
+        QVERIFY2(f.script.messages[1].startsWith(QStringLiteral("Filen ") + fil + QStringLiteral(" kunne ikke gemmes:")),
+                 qPrintable(f.script.messages[1]));
     }
 };
 
