@@ -17,6 +17,7 @@
 #include "support/testsupport.h"
 #include "ui/questions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -232,6 +233,33 @@ private slots:
         QTest::mouseClick(box->udskiftKnap, Qt::LeftButton);
         QCOMPARE(tekst(w), QStringLiteral("<b>fed</b>"));
         QCOMPARE(f.script.messages.size(), 1);
+    }
+
+    // Every control of the box is known to assistive technology by its
+    // caption, the set buttons and the information button by theirs too.
+    void kendtVedNavn()
+    {
+        Fixture f;
+        Twinform *w = f.nyt();
+        f.vaelgFane(w);
+        Ttegnform *box = f.aabn(w);
+        QVERIFY(box);
+        QStringList navne;
+        for (QWidget *c : box->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(c) && !qobject_cast<QListWidget *>(c) && !qobject_cast<QPlainTextEdit *>(c))
+                continue;
+            if (!c->isVisibleTo(box) || c->parentWidget()->inherits("QToolBarExtension"))
+                continue;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+            QVERIFY(a);
+            const QString navn = a->text(QAccessible::Name);
+            QVERIFY2(!navn.isEmpty(), c->metaObject()->className());
+            navne << navn;
+        }
+        for (const char *n : {"B", "1", "A", "ß", "IV", "½", "±", "S", "Med fontdefinition", "Mellemrum efter tegnet",
+                                 "Flyt kursor til ny linje", "Udskriv tegn", "Udskift", "Annuller", "Information",
+                                 "Luk Tegnkoder", "Tegn", "Kode"})
+            QVERIFY2(navne.contains(QString::fromUtf8(n)), n);
     }
 
     // With no document "Udskriv tegn" says so and writes nothing.
