@@ -337,6 +337,12 @@ bool THandlinger::SkrivTekstfil(const QString &aFilename, int aFiltype)
             for (int i = 0; i < Struktur2->count(); ++i)
                 if (Struktur2->isSelected(i) && !extOf(Struktur2->text(i)).isEmpty())
                     items << Struktur2->text(i);
+        // A list of nothing to play is no page worth leaving in the folder.
+        if (items.isEmpty()) {
+            ui::showInfo(nullptr, QStringLiteral("Der er ikke valgt nogen filer med en filtype, så der er ikke "
+                                                 "skrevet nogen afspilningsliste."));
+            return false;
+        }
         lines = afspilningsside(aFiltype, join(Grundmappe, QString()), items);
     }
     QByteArray bytes;

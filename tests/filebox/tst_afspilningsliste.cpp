@@ -22,6 +22,8 @@ private slots:
     void styleLineHasItsColon();
     void pageForANamedFile();
     void pageThatCannotBeWritten();
+    void nothingToPlay_data();
+    void nothingToPlay();
 };
 
 namespace {
@@ -147,6 +149,31 @@ void TstAfspilningsliste::pageThatCannotBeWritten()
                          + QStringLiteral("\" kunne ikke oprettes.\rAdgang nægtet.")});
     QCOMPARE(fb.texts(), (QStringList{"a.mp3", "b.mp3"}));
     QVERIFY(fb.liste.isSelected(0) && fb.liste.isSelected(1));
+}
+
+// A selection with no entry that has an extension writes no page and says so.
+void TstAfspilningsliste::nothingToPlay_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("type");
+    QTest::newRow("a folder") << QStringList{"Musik"} << 2;
+    QTest::newRow("files without extension") << QStringList{"LÆSMIG", "noder"} << 1;
+    QTest::newRow("nothing selected") << QStringList{} << 3;
+}
+
+void TstAfspilningsliste::nothingToPlay()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(int, type);
+    Filboks fb;
+    makeTree(fb.root, {"Musik/", "LÆSMIG=", "noder="});
+    fb.vis(QString());
+    QVERIFY(fb.vaelg(selected));
+    const QStringList before = snapshot(fb.root);
+    QVERIFY(!fb.funk.SkrivTekstfil(QStringLiteral("Afspilningsliste.html"), type));
+    QCOMPARE(snapshot(fb.root), before);
+    QCOMPARE(fb.script.messages, QStringList{QStringLiteral("Der er ikke valgt nogen filer med en filtype, så der er "
+                                                             "ikke skrevet nogen afspilningsliste.")});
 }
 
 QTEST_MAIN(TstAfspilningsliste)
