@@ -5,6 +5,7 @@
 #include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "core/winform.h"
+#include "generators/boksskrivning.h"
 #include "generators/linkform.h"
 #include "generators/linkskriver.h"
 #include "html/infotag.h"
@@ -38,57 +39,26 @@ TLinkform *TLinkKommandoer::linkform()
     return m_form;
 }
 
-Tinfotag *TLinkKommandoer::skriver()
-{
-    Twinform *w = m_host->activeWin();
-    if (!w) {
-        ui::showInfo(m_form ? static_cast<QWidget *>(m_form) : m_host->mainWindow(),
-                     QStringLiteral("Der er ikke åbnet noget dokument."));
-        return nullptr;
-    }
-    if (m_taginf->Editor() != &w->text())
-        m_taginf->setEditor(&w->text());
-    return m_taginf;
-}
-
 void TLinkKommandoer::udskrivLinks()
 {
-    Tinfotag *writer = skriver();
-    if (!writer)
-        return;
-    TLinkValg v = linkform()->valg();
-    const TTekstSkrivninger writes = linkSkrivninger(v);
-    m_form->antalEdit->setText(v.antal);  // the count as it was read
-    Twinform *w = m_host->activeWin();
-    {
-        TFortrydTrin trin(w->text());
-        skrivTekster(*writer, writes);
-    }
-    w->XYinfo();
+    skrivIAktivtDokument(m_host, *m_taginf, m_form, [this](Tinfotag &skriver) {
+        TLinkValg v = linkform()->valg();
+        const TTekstSkrivninger writes = linkSkrivninger(v);
+        m_form->antalEdit->setText(v.antal);  // the count as it was read
+        skrivTekster(skriver, writes);
+    });
 }
 
 void TLinkKommandoer::udskrivCss()
 {
-    Tinfotag *writer = skriver();
-    if (!writer)
-        return;
-    const TKodeLinjer lines = linkCssLinjer(linkform()->valg());
-    Twinform *w = m_host->activeWin();
-    {
-        TFortrydTrin trin(w->text());
-        skrivLinjer(*writer, lines);
-    }
-    w->XYinfo();
+    skrivIAktivtDokument(m_host, *m_taginf, m_form,
+                         [this](Tinfotag &skriver) { skrivLinjer(skriver, linkCssLinjer(linkform()->valg())); });
 }
 
 void TLinkKommandoer::gem()
 {
-    if (!m_form)
-        return;  // a box never opened leaves its file as it was
-    QString error;
-    const QString path = joinPath(m_host->paths().optdir, QStringLiteral("links.txt"));
-    if (!m_form->gem(path, &error))
-        ui::showError(m_host->mainWindow(), QStringLiteral("Filen %1 kunne ikke gemmes:\r%2").arg(path, error));
+    gemBoksIndstillinger(m_host, m_form != nullptr, QStringLiteral("links.txt"),
+                         [this](const QString &path, QString *error) { return m_form->gem(path, error); });
 }
 
 } // namespace taglund

@@ -23,8 +23,6 @@ public:
     void udskrivCss();
 
 private:
-    // The writer bound to the active document; null after saying none is open.
-    Tinfotag *skriver();
     void gem();
 
     TProgramHost *m_host;

@@ -5,6 +5,7 @@
 #include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "core/winform.h"
+#include "generators/boksskrivning.h"
 #include "generators/medieform.h"
 #include "generators/medieskriver.h"
 #include "html/infotag.h"
@@ -39,33 +40,19 @@ Tmedieform *TMedieKommandoer::medieform()
 
 void TMedieKommandoer::udskriv()
 {
-    Twinform *w = m_host->activeWin();
-    if (!w) {
-        ui::showInfo(m_form ? static_cast<QWidget *>(m_form) : m_host->mainWindow(),
-                     QStringLiteral("Der er ikke åbnet noget dokument."));
-        return;
-    }
-    if (m_taginf->Editor() != &w->text())
-        m_taginf->setEditor(&w->text());
-    // A bare or relative name is looked up beside the document; an unsaved
-    // document has no folder to look in.
-    const QString grundmappe = w->Filnavn.isEmpty() ? QString() : QFileInfo(w->Filnavn).absolutePath();
-    const TKodeLinjer lines = medieLinjer(medieform()->valg(), grundmappe);
-    {
-        TFortrydTrin trin(w->text());
-        skrivLinjer(*m_taginf, lines);
-    }
-    w->XYinfo();
+    skrivIAktivtDokument(m_host, *m_taginf, m_form, [this](Tinfotag &skriver) {
+        // A bare or relative name is looked up beside the document; an unsaved
+        // document has no folder to look in.
+        const QString filnavn = m_host->activeWin()->Filnavn;
+        const QString grundmappe = filnavn.isEmpty() ? QString() : QFileInfo(filnavn).absolutePath();
+        skrivLinjer(skriver, medieLinjer(medieform()->valg(), grundmappe));
+    });
 }
 
 void TMedieKommandoer::gem()
 {
-    if (!m_form)
-        return;  // a box never opened leaves its file as it was
-    QString error;
-    const QString path = joinPath(m_host->paths().optdir, QStringLiteral("multimedie.txt"));
-    if (!m_form->gem(path, &error))
-        ui::showError(m_host->mainWindow(), QStringLiteral("Filen %1 kunne ikke gemmes:\r%2").arg(path, error));
+    gemBoksIndstillinger(m_host, m_form != nullptr, QStringLiteral("multimedie.txt"),
+                         [this](const QString &path, QString *error) { return m_form->gem(path, error); });
 }
 
 } // namespace taglund

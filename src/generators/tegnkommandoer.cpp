@@ -5,6 +5,7 @@
 #include "core/text/fortrydtrin.h"
 #include "core/text/paths.h"
 #include "core/winform.h"
+#include "generators/boksskrivning.h"
 #include "generators/tegnform.h"
 #include "generators/tegnkoder.h"
 #include "html/infotag.h"
@@ -40,30 +41,16 @@ Ttegnform *TTegnKommandoer::tegnform()
 
 void TTegnKommandoer::udskriv()
 {
-    Twinform *w = m_host->activeWin();
-    if (!w) {
-        ui::showInfo(m_form ? static_cast<QWidget *>(m_form) : m_host->mainWindow(),
-                     QStringLiteral("Der er ikke åbnet noget dokument."));
-        return;
-    }
-    if (m_taginf->Editor() != &w->text())
-        m_taginf->setEditor(&w->text());
-    Ttegnform *f = tegnform();
-    {
-        TFortrydTrin trin(w->text());
-        skrivTegn(*m_taginf, f->tekstFelt->toPlainText(), f->nyLinjeCheck->isChecked());
-    }
-    w->XYinfo();
+    skrivIAktivtDokument(m_host, *m_taginf, m_form, [this](Tinfotag &skriver) {
+        Ttegnform *f = tegnform();
+        skrivTegn(skriver, f->tekstFelt->toPlainText(), f->nyLinjeCheck->isChecked());
+    });
 }
 
 void TTegnKommandoer::gem()
 {
-    if (!m_form)
-        return;  // a box never opened leaves its file as it was
-    QString error;
-    const QString path = joinPath(m_host->paths().optdir, QStringLiteral("tegnkoder.txt"));
-    if (!m_form->gem(path, &error))
-        ui::showError(m_host->mainWindow(), QStringLiteral("Filen %1 kunne ikke gemmes:\r%2").arg(path, error));
+    gemBoksIndstillinger(m_host, m_form != nullptr, QStringLiteral("tegnkoder.txt"),
+                         [this](const QString &path, QString *error) { return m_form->gem(path, error); });
 }
 
 } // namespace taglund
