@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace taglund;
@@ -124,6 +125,55 @@ void fillBoxWhenShown(quint16 port, bool uploadVedGem)
                 QTest::mouseClick(b, Qt::LeftButton);
     });
     timer->start(20);
+}
+
+// Shows `folder` in the file box, selects the entry whose name holds `entry`
+// and runs the box's command `caption`: by its function button, or from the
+// list's context menu by the keyboard. `whileMenuOpen` checks the menu's state.
+void runFromTheBox(Tmainform *main, const QString &folder, const QString &entry, const QString &caption,
+                   bool contextMenu, const std::function<void(Topenfilform *)> &whileMenuOpen = {})
+{
+    auto *fb = main->part<TFilboksKommandoer>();
+    fb->visSenesteMappe(folder);
+    Topenfilform *box = fb->filboks();
+    QTRY_VERIFY(box->isVisible());
+    TFilListe *list = box->liste();
+    QTreeWidgetItem *item = nullptr;
+    QTRY_VERIFY((item = [&]() -> QTreeWidgetItem * {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0).contains(entry))
+                return list->topLevelItem(i);
+        return nullptr;
+    }()) != nullptr);
+    const QPoint at = list->visualItemRect(item).center();
+    QAction *upload = box->handling(caption);
+    QVERIFY(upload);
+    if (contextMenu) {
+        // A right-button press, then the menu the release asks for.
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &ev);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QVERIFY(menu->actions().contains(upload));
+        QVERIFY(upload->isEnabled());
+        if (whileMenuOpen)
+            whileMenuOpen(box);
+        // Up from the top, as far as the command.
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != upload; ++i)
+            QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), upload);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QToolButton *knap = nullptr;
+        for (QToolButton *b : box->findChildren<QToolButton *>())
+            if (b->defaultAction() == upload)
+                knap = b;
+        QVERIFY(knap);
+        QTRY_VERIFY(knap->isVisible() && knap->isEnabled());
+        QTest::mouseClick(knap, Qt::LeftButton);
+    }
 }
 
 } // namespace
@@ -251,44 +301,8 @@ void TestFtpBrug::fileboxUploadsTheSelectedFile()
     const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     writeAll(p.root.file(QStringLiteral("billeder/logo.png")), png);
     writeAll(p.root.file(QStringLiteral("billeder/andet.png")), "andet");
-    auto *fb = p.main->part<TFilboksKommandoer>();
-    fb->visSenesteMappe(p.root.file(QStringLiteral("billeder")));
-    Topenfilform *box = fb->filboks();
-    QTRY_VERIFY(box->isVisible());
-    TFilListe *list = box->liste();
-    QTreeWidgetItem *item = nullptr;
-    QTRY_VERIFY((item = [&]() -> QTreeWidgetItem * {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0).contains(QStringLiteral("logo")))
-                return list->topLevelItem(i);
-        return nullptr;
-    }()) != nullptr);
-    const QPoint at = list->visualItemRect(item).center();
-    QAction *upload = box->handling(QStringLiteral("Upload fil til server"));
-    QVERIFY(upload);
-    if (contextMenu) {
-        // A right-button press, then the menu the release asks for.
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &ev);
-        QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
-        QVERIFY(menu->actions().contains(upload));
-        QVERIFY(upload->isEnabled());
-        // Up from the top wraps to the last item, the upload.
-        QTest::keyClick(menu, Qt::Key_Up);
-        QCOMPARE(menu->activeAction(), upload);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QToolButton *knap = nullptr;
-        for (QToolButton *b : box->findChildren<QToolButton *>())
-            if (b->defaultAction() == upload)
-                knap = b;
-        QVERIFY(knap);
-        QTRY_VERIFY(knap->isVisible() && knap->isEnabled());
-        QTest::mouseClick(knap, Qt::LeftButton);
-    }
+    runFromTheBox(p.main.get(), p.root.file(QStringLiteral("billeder")), QStringLiteral("logo"),
+                  QStringLiteral("Upload fil til server"), contextMenu);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(server.root() + QStringLiteral("/logo.png")) && !p.ftp->busy(), 30000);
     QCOMPARE(readAll(server.root() + QStringLiteral("/logo.png")), png);
     QVERIFY(!QFile::exists(server.root() + QStringLiteral("/andet.png")));
@@ -322,45 +336,11 @@ void TestFtpBrug::fileboxUploadsTheSelectedFolder()
     for (const auto &[name, bytes] : files)
         writeAll(site + u'/' + name, bytes);
     writeAll(p.root.file(QStringLiteral("web/ved siden af.html")), "not in the folder");
-    auto *fb = p.main->part<TFilboksKommandoer>();
-    fb->visSenesteMappe(p.root.file(QStringLiteral("web")));
-    Topenfilform *box = fb->filboks();
-    QTRY_VERIFY(box->isVisible());
-    TFilListe *list = box->liste();
-    QTreeWidgetItem *item = nullptr;
-    QTRY_VERIFY((item = [&]() -> QTreeWidgetItem * {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0).contains(QStringLiteral("site")))
-                return list->topLevelItem(i);
-        return nullptr;
-    }()) != nullptr);
-    const QPoint at = list->visualItemRect(item).center();
-    QAction *upload = box->handling(QStringLiteral("Upload mappe til server"));
-    QVERIFY(upload);
-    if (contextMenu) {
-        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &ev);
-        QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
-        QVERIFY(menu->actions().contains(upload));
-        QVERIFY(upload->isEnabled());
-        QVERIFY(!box->handling(QStringLiteral("Upload fil til server"))->isEnabled());  // a folder is no file
-        // Up from the top, as far as the folder's upload.
-        for (int i = 0; i < menu->actions().size() && menu->activeAction() != upload; ++i)
-            QTest::keyClick(menu, Qt::Key_Up);
-        QCOMPARE(menu->activeAction(), upload);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QToolButton *knap = nullptr;
-        for (QToolButton *b : box->findChildren<QToolButton *>())
-            if (b->defaultAction() == upload)
-                knap = b;
-        QVERIFY(knap);
-        QTRY_VERIFY(knap->isVisible() && knap->isEnabled());
-        QTest::mouseClick(knap, Qt::LeftButton);
-    }
+    runFromTheBox(p.main.get(), p.root.file(QStringLiteral("web")), QStringLiteral("site"),
+                  QStringLiteral("Upload mappe til server"), contextMenu, [](Topenfilform *box) {
+                      // A folder is no file.
+                      QVERIFY(!box->handling(QStringLiteral("Upload fil til server"))->isEnabled());
+                  });
     QTRY_VERIFY_WITH_TIMEOUT(!p.script.messages.isEmpty() && !p.ftp->busy(), 30000);
     const QString done = QStringLiteral("3 filer fra %1 er uploaded til server.").arg(QDir(site).absolutePath());
     QCOMPARE(p.script.messages, QStringList{done});  // no document open: a message says it
